@@ -1,0 +1,39 @@
+// Input and Screen: reads of the current frame's snapshot.
+
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace Input {
+int touchCount() { return static_cast<int>(world().input().touches.size()); }
+Touch touch(int index) {
+  const auto& t = world().input().touches;
+  if (index < 0 || index >= static_cast<int>(t.size()))
+    throw std::out_of_range("Input::touch(" + std::to_string(index) + ") with " + std::to_string(t.size()) + " touches");
+  return t[static_cast<std::size_t>(index)];
+}
+Vec2 mousePosition() { return world().input().mousePosition; }
+namespace {
+bool button(const bool (&b)[3], int i) { return i >= 0 && i < 3 && b[i]; }
+}  // namespace
+bool mouseButton(int b) { return button(world().input().mouseHeld, b); }
+bool mouseButtonDown(int b) { return button(world().input().mouseDown, b); }
+bool mouseButtonUp(int b) { return button(world().input().mouseUp, b); }
+bool keyDown(std::string_view key) {
+  const auto& k = world().input().keysDown;
+  return std::find(k.begin(), k.end(), key) != k.end();
+}
+float axis(std::string_view name) { return name == "Mouse ScrollWheel" ? world().input().scrollWheel : 0.0f; }
+}  // namespace Input
+
+namespace Screen {
+int width() { return static_cast<int>(world().backend().screenSize().x); }
+int height() { return static_cast<int>(world().backend().screenSize().y); }
+}  // namespace Screen
+
+}  // namespace eng
