@@ -1,7 +1,7 @@
 # Shared compile settings and the helpers that turn one folder into one library or test binary.
 
 function(ember_target_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)  # designated initialisers may leave fields at their defaults
   if(EMBER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

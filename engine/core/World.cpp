@@ -161,8 +161,9 @@ void World::createHooks(Component* c) {
 }
 
 void World::onActiveChanged(Object* root, bool nowActive) {
-  std::vector<Object*> subtree;
-  root->collectSubtree(subtree, false);
+  // The root itself always changed; below it, an object inactive on its own did not.
+  std::vector<Object*> subtree{root};
+  for (Object* c : root->m_children) c->collectSubtree(subtree, false);
   for (Object* o : subtree) {
     // Index loop: a hook may add components to this object.
     for (std::size_t i = 0; i < o->m_components.size(); ++i) {
