@@ -1,0 +1,47 @@
+// check-config: loads the seven configuration tables from a folder with the game's own readers
+// and reports every fault (file, record, field, what was expected) so a table editor can fix
+// them all in one pass. Exit 0 when the set loads, 1 when it does not, 2 on bad usage.
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "app/Command.h"
+#include "game/config/Tables.h"
+
+namespace {
+
+int runCheckConfig(std::span<const std::string> args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: emberark check-config DIR\n");
+    return 2;
+  }
+  const std::filesystem::path folder = args[0];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::fprintf(stderr, "emberark check-config: \"%s\" is not a folder\n", folder.string().c_str());
+    return 1;
+  }
+
+  const ember::cfg::TableSource source = ember::cfg::folderTableSource(folder);
+  const ember::cfg::TableCheck check = ember::cfg::checkTables(source);
+  if (!check.errors.empty()) {
+    for (const auto& error : check.errors) std::fprintf(stderr, "%s\n", error.what());
+    std::fprintf(stderr, "%zu error(s); the game would not start with these tables\n", check.errors.size());
+    return 1;
+  }
+
+  // The collecting check passed; load once more exactly as the game does, references included.
+  const auto tables = ember::cfg::loadTables(source);
+  std::printf("ok: %zu tables, %zu records\n", ember::cfg::kTableInfos.size(), tables->recordCount());
+  return 0;
+}
+
+const app::CommandRegistrar registrar({
+    .name = "check-config",
+    .usage = "DIR: check the seven configuration tables in DIR (<name>.json each)",
+    .run = runCheckConfig,
+});
+
+}  // namespace

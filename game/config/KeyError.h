@@ -1,0 +1,22 @@
+// KeyError: a checked lookup by key found no record; names the table and the key.
+// Thrown by MapTable::Get; GetOrDefault is the form that gives null instead.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ember::cfg {
+
+class KeyError : public std::out_of_range {
+ public:
+  KeyError(std::string table, std::string key);
+
+  const std::string& table() const { return m_table; }
+  const std::string& key() const { return m_key; }
+
+ private:
+  std::string m_table;
+  std::string m_key;
+};
+
+}  // namespace ember::cfg

@@ -1,0 +1,99 @@
+// MapTable<R>: one configuration table: its records in file order plus a lookup by key. Built
+// once from a file's root node and read-only after; records are shared so holders keep them
+// after the set that loaded them is replaced. Record labels in errors count from 0 ("#0").
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "game/config/KeyError.h"
+#include "game/config/RecordReader.h"
+#include "game/config/TableFormatError.h"
+
+namespace ember::cfg {
+
+class Tables;
+
+template <class R>
+class MapTable {
+ public:
+  using KeyType = typename R::KeyType;
+  using LookupKey = std::conditional_t<std::is_same_v<KeyType, std::string>, std::string_view, KeyType>;
+  using RecordPtr = std::shared_ptr<const R>;
+  using Map = std::map<KeyType, RecordPtr, std::less<>>;
+
+  // Reads every child of root (an array's elements, an object's member values; nothing for any
+  // other root) as an R. With sink null the first fault throws TableFormatError; with a sink
+  // each faulty record is reported there and left out, and reading goes on (for checking tools).
+  MapTable(std::string tableName, const Json& root, const std::string& file, std::vector<TableFormatError>* sink = nullptr)
+      : m_name(std::move(tableName)) {
+    if (!root.is_array() && !root.is_object()) return;  // a scalar root holds no records
+    std::size_t index = 0;
+    for (const Json& child : root) readRecord(child, file, index++, sink);
+  }
+
+  const std::vector<RecordPtr>& DataList() const { return m_list; }  // file order
+  const Map& DataMap() const { return m_map; }
+
+  // The record with that key, or null.
+  RecordPtr GetOrDefault(LookupKey key) const {
+    const auto it = m_map.find(key);
+    return it == m_map.end() ? nullptr : it->second;
+  }
+
+  // The record with that key; throws KeyError naming the table and the key.
+  RecordPtr Get(LookupKey key) const {
+    if (auto record = GetOrDefault(key)) return record;
+    if constexpr (std::is_same_v<KeyType, std::string>) {
+      throw KeyError(m_name, std::string(key));
+    } else {
+      throw KeyError(m_name, std::to_string(key));
+    }
+  }
+
+  const std::string& name() const { return m_name; }  // "TbPlugin"
+
+ private:
+  friend class Tables;
+
+  void readRecord(const Json& child, const std::string& file, std::size_t index, std::vector<TableFormatError>* sink) {
+    try {
+      const std::string label = "#" + std::to_string(index);
+      if (!child.is_object()) throw TableFormatError(file, label, "", "an object", describeJson(&child));
+      RecordReader reader(child, file, label);
+      auto record = std::make_shared<R>(reader);
+      const auto [it, isNew] = m_map.emplace(record->key(), record);
+      if (!isNew) {
+        throw TableFormatError(file, reader.record(), std::string(R::kKeyField),
+                               "a key not used by another record of this table (" + m_firstLabel.at(it->first) + " has it)",
+                               "the same key again");
+      }
+      m_firstLabel.emplace(record->key(), "#" + std::to_string(index));
+      m_list.push_back(record);
+      m_writable.push_back(std::move(record));
+    } catch (const TableFormatError& error) {
+      if (sink == nullptr) throw;
+      sink->push_back(error);  // reported, not skipped silently: checking tools list every fault
+    }
+  }
+
+  // Runs each record's ResolveRef in file order, then drops write access for good.
+  void ResolveRef(const Tables& tables) {
+    for (const auto& record : m_writable) record->ResolveRef(tables);
+    m_writable.clear();
+    m_firstLabel.clear();
+  }
+
+  std::string m_name;
+  std::vector<RecordPtr> m_list;
+  Map m_map;
+  std::vector<std::shared_ptr<R>> m_writable;        // until references are resolved
+  std::map<KeyType, std::string, std::less<>> m_firstLabel;  // for duplicate-key messages while reading
+};
+
+}  // namespace ember::cfg

@@ -1,0 +1,29 @@
+// TableSource: where the table texts come from. The game passes one over the engine's text
+// resources under "Config/Json"; tools and tests pass folderTableSource. A source returns the
+// JSON text of a table by its bare name ("plugin_tbplugin"), or none when there is no such table.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/config/RecordReader.h"
+
+namespace ember::cfg {
+
+using TableSource = std::function<std::optional<std::string>(std::string_view tableName)>;
+
+// Reads "<folder>/<tableName>.json"; none when the file does not exist. A file that exists but
+// cannot be read throws TableFormatError.
+TableSource folderTableSource(std::filesystem::path folder);
+
+// "plugin_tbplugin" -> "plugin_tbplugin.json": the file name that errors name.
+std::string tableFileName(std::string_view tableName);
+
+// The parsed root of one table. Throws TableFormatError for a missing table or text that is not
+// JSON; an error thrown by the source itself passes through unchanged.
+Json readTableRoot(const TableSource& source, std::string_view tableName);
+
+}  // namespace ember::cfg

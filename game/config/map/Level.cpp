@@ -1,0 +1,92 @@
+// Level record: read in field order, then the checks that stand in for failures the level
+// would otherwise meet only when entered, mid-run.
+
+#include "game/config/map/Level.h"
+
+#include "game/config/DecimalText.h"
+#include "game/config/RecordText.h"
+
+namespace ember::cfg::map {
+
+namespace {
+
+constexpr std::size_t kElementsNumRowEntries = 2;  // particles per pile, number of piles
+constexpr std::size_t kTutorialPluginEntries = 3;  // column, row, plugin id
+
+std::string entriesText(std::size_t count) { return "an array of " + std::to_string(count) + " elements"; }
+
+}  // namespace
+
+Level::Level(RecordReader& reader) : LevelID(reader.text("LevelID")) {
+  reader.identify(kKeyField, LevelID);
+  Deep = reader.int32("Deep");
+  ChildIndex = reader.int32("ChildIndex");
+  PlantID = reader.text("PlantID");
+  RewardType = reader.enumeration<tech::ERewardType>("RewardType");
+  RewardID = reader.text("RewardID");
+  Cost = reader.int32("Cost");
+  MapGenerateMethod = reader.enumeration<EMapGenerateMethod>("MapGenerateMethod");
+  ElementsNum = reader.int32Rows("ElementsNum");
+  TutorialElementsData = reader.int32Rows("TutorialElementsData");
+  TutorialPluginsData = reader.textList("TutorialPluginsData");
+
+  // Each method reads only its own fields, so only those are held to its rules.
+  switch (MapGenerateMethod) {
+    case EMapGenerateMethod::Default:
+      checkElementsNum(reader);
+      break;
+    case EMapGenerateMethod::Tutorial:
+      checkTutorialPlugins(reader);
+      break;
+    default:
+      reader.fail(reader.fieldPath("MapGenerateMethod"), "0 (Tutorial) or 1 (Default)",
+                  "the number " + std::to_string(static_cast<std::int32_t>(MapGenerateMethod)));
+  }
+}
+
+void Level::checkElementsNum(const RecordReader& reader) const {
+  for (std::size_t i = 0; i < ElementsNum.size(); ++i) {
+    if (ElementsNum[i].size() < kElementsNumRowEntries) {
+      reader.fail(reader.elementPath("ElementsNum", i), "a row of two numbers: particles per pile, number of piles",
+                  entriesText(ElementsNum[i].size()));
+    }
+  }
+}
+
+void Level::checkTutorialPlugins(const RecordReader& reader) const {
+  if (TutorialPluginsData.empty()) return;  // a tutorial level without a teaching plugin
+  if (TutorialPluginsData.size() < kTutorialPluginEntries) {
+    reader.fail(reader.fieldPath("TutorialPluginsData"), "no entries, or three: column, row, plugin id",
+                entriesText(TutorialPluginsData.size()));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Json entry(TutorialPluginsData[i]);
+    if (!parseDecimalInt32(TutorialPluginsData[i])) {
+      reader.fail(reader.elementPath("TutorialPluginsData", i),
+                  i == 0 ? "a column as decimal text, e.g. \"3\"" : "a row as decimal text, e.g. \"0\"",
+                  describeJson(&entry));
+    }
+  }
+}
+
+std::shared_ptr<Level> Level::DeserializeLevel(RecordReader& reader) { return std::make_shared<Level>(reader); }
+
+void Level::ResolveRef(const Tables& /*tables*/) const {}
+
+std::string Level::ToString() const {
+  return RecordText()
+      .add("LevelID", LevelID)
+      .add("Deep", Deep)
+      .add("ChildIndex", ChildIndex)
+      .add("PlantID", PlantID)
+      .add("RewardType", RewardType)
+      .add("RewardID", RewardID)
+      .add("Cost", Cost)
+      .add("MapGenerateMethod", MapGenerateMethod)
+      .add("ElementsNum", ElementsNum)
+      .add("TutorialElementsData", TutorialElementsData)
+      .add("TutorialPluginsData", TutorialPluginsData)
+      .str();
+}
+
+}  // namespace ember::cfg::map

@@ -1,0 +1,53 @@
+// Item (table record): a row of the sample item table, which the set loads and resolves first
+// although the game reads none of it; a bad row still fails the whole set. JSON keys are
+// lower case with underscores ("upgrade_to_item_id"); "expire_time" is the one optional member.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/sample/ItemExchange.h"
+
+namespace ember::cfg {
+class Tables;
+}
+
+namespace ember::cfg::sample {
+
+class Item final : public ConfigRecord {
+ public:
+  using KeyType = std::int32_t;
+  static constexpr std::string_view kKeyField = "id";
+  static constexpr std::int32_t kTypeId = 106736887;  // the format's __ID__
+
+  explicit Item(RecordReader& reader);
+  static std::shared_ptr<Item> DeserializeItem(RecordReader& reader);
+
+  const KeyType& key() const { return Id; }
+  // Sets UpgradeToItemId_Ref from the set's item table; runs once all items are read.
+  void ResolveRef(const Tables& tables);
+  std::int32_t GetTypeId() const override { return kTypeId; }
+  std::string ToString() const override;
+
+  std::int32_t Id = 0;
+  std::string Name;
+  std::string Desc;
+  std::int32_t Price = 0;
+  std::int32_t UpgradeToItemId = 0;
+  // Weak: an item may name itself, and a strong link would keep the pair alive forever.
+  // Null when no item has that id, or once the named item's set and holders are gone.
+  std::weak_ptr<const Item> UpgradeToItemId_Ref;
+  std::optional<std::int64_t> ExpireTime;
+  bool BatchUseable = false;
+  std::shared_ptr<const ItemExchange> ExchangeStream;
+  std::vector<std::shared_ptr<const ItemExchange>> ExchangeList;
+  std::shared_ptr<const ItemExchange> ExchangeColumn;
+};
+
+}  // namespace ember::cfg::sample

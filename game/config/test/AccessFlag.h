@@ -1,0 +1,25 @@
+// AccessFlag: bit flags kept with the table formats; nothing uses them yet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/config/EnumName.h"
+
+namespace ember::cfg::test {
+
+enum class AccessFlag : std::int32_t { WRITE = 1, READ = 2, TRUNCATE = 4, NEW = 8, READ_WRITE = 3 };
+
+inline constexpr std::array<EnumEntry<AccessFlag>, 5> kAccessFlagNames{{
+    {AccessFlag::WRITE, "WRITE"},
+    {AccessFlag::READ, "READ"},
+    {AccessFlag::TRUNCATE, "TRUNCATE"},
+    {AccessFlag::NEW, "NEW"},
+    {AccessFlag::READ_WRITE, "READ_WRITE"},
+}};
+
+constexpr std::optional<std::string_view> nameOf(AccessFlag v) { return findEnumName(kAccessFlagNames, v); }
+
+}  // namespace ember::cfg::test

@@ -1,0 +1,151 @@
+// How single values read: number truncation and ranges, enumerations outside their members,
+// the optional expiry, item references, vectors, decimal text, and the records' text form.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/config/DecimalText.h"
+#include "game/config/RecordReader.h"
+#include "game/config/TableFormatError.h"
+#include "game/config/Tables.h"
+#include "game/config/Vectors.h"
+#include "tests/game/config/TableTestSupport.h"
+
+namespace ember::cfg {
+namespace {
+
+using testing::item;
+using testing::MemorySource;
+using testing::plugin;
+
+TEST(RecordReading, IntegersTruncateTowardZero) {
+  struct Case {
+    Json value;
+    std::int32_t expected;
+  };
+  const std::vector<Case> cases = {{2.9, 2}, {-2.9, -2}, {150.7, 150}, {-0.5, 0}, {2147483647, 2147483647},
+                                   {-2147483648.9, -2147483647 - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    const Json object{{"n", c.value}};
+    EXPECT_EQ(RecordReader(object, "f.json", "#0").int32("n"), c.expected);
+  }
+}
+
+TEST(RecordReading, NumbersOutsideTheFieldRangeAreRefused) {
+  const Json object{{"big", 2147483648.0}, {"small", -2147483649LL}, {"huge", 1e300}, {"u64", 18446744073709551615ULL}};
+  const RecordReader reader(object, "f.json", "#0");
+  EXPECT_THROW(reader.int32("big"), TableFormatError);
+  EXPECT_THROW(reader.int32("small"), TableFormatError);
+  EXPECT_THROW(reader.int64("huge"), TableFormatError);
+  EXPECT_THROW(reader.int64("u64"), TableFormatError);
+  EXPECT_THROW(reader.float32("huge"), TableFormatError);
+  EXPECT_EQ(reader.int64("small"), -2147483649LL);
+}
+
+TEST(RecordReading, LookupsNeverInsert) {
+  const Json object{{"a", 1}};
+  const RecordReader reader(object, "f.json", "#0");
+  EXPECT_THROW(reader.text("b"), TableFormatError);
+  EXPECT_EQ(reader.optionalInt64("b"), std::nullopt);
+  EXPECT_EQ(object.size(), 1u);
+}
+
+TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
+  MemorySource memory;
+  memory.texts["plugin_tbplugin"] =
+      Json::array({[] { auto p = plugin("Plugin_1"); p["Rarelity"] = 7; p["ActiveMode"] = 1; return p; }()}).dump();
+  const auto tables = loadTables(memory.source());
+  const auto p = tables->TbPlugin().Get("Plugin_1");
+  EXPECT_EQ(static_cast<std::int32_t>(p->Rarelity), 7);
+  EXPECT_EQ(p->ToString(), "{ ID:Plugin_1,ReactiveValue:1,RecycleValue:1,Rarelity:7,ActiveMode:Passive,"
+                           "IsActiveOnce:False,Arg1:,Arg2:,Arg3:,}");
+}
+
+TEST(RecordReading, TextForms) {
+  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(), "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
+  EXPECT_EQ(tables->TbSpaceship().Get("Ship_Example")->ToString(),
+            "{ ID:Ship_Example,InitEnergy:100,InitMaxEnergy:300,InitScanNum:1,InitChargeLimit:2,BindTechTreeID:1,"
+            "InitPlguinsID:[Plugin_Plug,Plugin_Plug],}");
+  EXPECT_EQ(tables->TbChapter().Get("2")->Level.at(3)->ToString(),
+            "{ LevelID:rich,Deep:1,ChildIndex:0,PlantID:rich,RewardType:Default,RewardID:,Cost:40,"
+            "MapGenerateMethod:Default,ElementsNum:[int[],int[],int[]],TutorialElementsData:[],TutorialPluginsData:[],}");
+}
+
+TEST(RecordReading, ItemExpiryIsOptional) {
+  struct Case {
+    const char* name;
+    std::optional<Json> expiry;  // none: member absent
+    std::optional<std::int64_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"absent", std::nullopt, std::nullopt},
+      {"null", Json(nullptr), std::nullopt},
+      {"above 32 bits", Json(5000000000LL), 5000000000LL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json record = item(1);
+    if (c.expiry) record["expire_time"] = *c.expiry;
+    MemorySource memory;
+    memory.texts["sample_tbitem"] = Json::array({record}).dump();
+    const auto tables = loadTables(memory.source());
+    EXPECT_EQ(tables->TbItem().Get(1)->ExpireTime, c.expected);
+  }
+}
+
+TEST(RecordReading, ItemUpgradeResolvesAfterAllItemsAreRead) {
+  Json first = item(1);
+  first["upgrade_to_item_id"] = 3;  // a later item
+  Json self = item(2);
+  self["upgrade_to_item_id"] = 2;
+  Json dangling = item(3);
+  dangling["upgrade_to_item_id"] = 99;
+  MemorySource memory;
+  memory.texts["sample_tbitem"] = Json::array({first, self, dangling}).dump();
+  const auto tables = loadTables(memory.source());
+
+  EXPECT_EQ(tables->TbItem().Get(1)->UpgradeToItemId_Ref.lock(), tables->TbItem().Get(3));
+  EXPECT_EQ(tables->TbItem().Get(2)->UpgradeToItemId_Ref.lock(), tables->TbItem().Get(2));
+  EXPECT_EQ(tables->TbItem().Get(3)->UpgradeToItemId_Ref.lock(), nullptr);
+  EXPECT_EQ(tables->TbItem().Get(1)->ToString(),
+            "{ id:1,name:n,desc:d,price:1,upgradeToItemId:3,expireTime:,batchUseable:True,exchangeStream:{ id:1,},"
+            "exchangeList:[{ id:2,}],exchangeColumn:{ id:3,},}");
+}
+
+TEST(RecordReading, Vectors) {
+  const Json object{{"x", 1.5}, {"y", -2}, {"z", 0.1}, {"w", 3}};
+  RecordReader reader(object, "f.json", "#0");
+  const vector4 v = vector4::Deserializevector4(reader);
+  EXPECT_EQ(v.Z, 0.1f);
+  EXPECT_EQ(v.ToString(), "{ x:1.5,y:-2,z:0.1,w:3,}");
+  EXPECT_EQ(vector2(reader).ToString(), "{ x:1.5,y:-2,}");
+  const Json missing{{"x", 1}};
+  RecordReader partial(missing, "f.json", "#0");
+  EXPECT_THROW(vector3{partial}, TableFormatError);
+}
+
+TEST(DecimalText, ParsesSignedDecimalIntegersOnly) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"12", 12}, {"-3", -3}, {"+4", 4}, {"0", 0}, {"2147483647", 2147483647},
+      {"", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {"+-1", std::nullopt}, {" 1", std::nullopt},
+      {"1 ", std::nullopt}, {"1.5", std::nullopt}, {"0x10", std::nullopt}, {"2147483648", std::nullopt},
+      {"three", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseDecimalInt32(c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace ember::cfg

@@ -1,0 +1,158 @@
+// The table set as the game loads it: the shipped tables, the load order, document order,
+// lookups, and records that outlive the set they came from.
+
+#include "game/config/Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/game/config/TableTestSupport.h"
+
+namespace ember::cfg {
+namespace {
+
+using testing::MemorySource;
+
+TEST(Tables, LoadsTheSharedTables) {
+  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+
+  EXPECT_EQ(tables->TbItem().DataList().size(), 0u);
+  EXPECT_EQ(tables->TbBoost().DataList().size(), 10u);
+  EXPECT_EQ(tables->TbTechTree().DataList().size(), 1u);
+  EXPECT_EQ(tables->TbLocalization().DataList().size(), 0u);
+  EXPECT_EQ(tables->TbSpaceship().DataList().size(), 1u);
+  EXPECT_EQ(tables->TbChapter().DataList().size(), 1u);
+  EXPECT_EQ(tables->TbPlugin().DataList().size(), 17u);
+  EXPECT_EQ(tables->recordCount(), 30u);
+
+  const auto ship = tables->TbSpaceship().Get("Ship_Example");
+  EXPECT_EQ(ship->InitEnergy, 100);
+  EXPECT_EQ(ship->InitMaxEnergy, 300);
+  EXPECT_EQ(ship->InitChargeLimit, 2);
+  EXPECT_EQ(ship->InitPlguinsID, (std::vector<std::string>{"Plugin_Plug", "Plugin_Plug"}));
+
+  const auto tree = tables->TbTechTree().Get(ship->BindTechTreeID);
+  ASSERT_EQ(tree->TechTreeNodeList.size(), 5u);
+  EXPECT_EQ(tree->TechTreeNodeList.at(1)->NodeID, "free");
+  EXPECT_EQ(tree->TechTreeNodeList.at(1)->ChildNodes, (std::vector<std::string>{"free_child", "charge", "tank"}));
+  EXPECT_EQ(tree->TechTreeNodeList.at(3)->UnlockCost, 50);
+
+  const auto chapter = tables->TbChapter().Get("2");
+  ASSERT_EQ(chapter->Level.size(), 5u);
+  const auto& rich = *chapter->Level.at(3);
+  EXPECT_EQ(rich.LevelID, "rich");
+  EXPECT_EQ(rich.MapGenerateMethod, map::EMapGenerateMethod::Default);
+  EXPECT_EQ(rich.ElementsNum, (std::vector<std::vector<std::int32_t>>{{3, 15}, {2, 7}, {1, 3}}));
+  EXPECT_EQ(chapter->Level.at(0)->TutorialPluginsData,
+            (std::vector<std::string>{"0", "3", "Plugin_NeutronEmitter"}));
+
+  EXPECT_EQ(tables->TbPlugin().Get("Plugin_15")->Arg1, "2");
+  EXPECT_TRUE(tables->TbPlugin().Get("Plugin_1")->IsActiveOnce);
+  EXPECT_EQ(tables->TbBoost().Get("Boost_EnergyCapacity_2")->Arg1, "90000");
+}
+
+TEST(Tables, ShippedRulesDataIsTheSharedTables) {
+  const auto shipped = loadTablesFromFolder(std::string(EMBER_SOURCE_DIR) + "/assets/Config/Json");
+  const auto shared = loadTablesFromFolder(testing::sharedTablesDir());
+  EXPECT_EQ(shipped->recordCount(), shared->recordCount());
+  for (std::size_t i = 0; i < shared->TbPlugin().DataList().size(); ++i) {
+    EXPECT_EQ(shipped->TbPlugin().DataList().at(i)->ToString(), shared->TbPlugin().DataList().at(i)->ToString());
+  }
+}
+
+TEST(Tables, AsksForEachTableOnceInTheFixedOrder) {
+  MemorySource memory;
+  loadTables(memory.source());
+  EXPECT_EQ(memory.requests, (std::vector<std::string>{"sample_tbitem", "tech_tbboost", "tech_tbtechtree",
+                                                       "loc_tblocalization", "tech_tbspaceship", "map_tbchapter",
+                                                       "plugin_tbplugin"}));
+}
+
+TEST(Tables, StopsAskingAfterTheFirstFaultyTable) {
+  MemorySource memory;
+  memory.texts["tech_tbtechtree"] = "[{\"TechTreeID\": 1}]";
+  EXPECT_THROW(loadTables(memory.source()), TableFormatError);
+  EXPECT_EQ(memory.requests, (std::vector<std::string>{"sample_tbitem", "tech_tbboost", "tech_tbtechtree"}));
+}
+
+TEST(Tables, DataListKeepsDocumentOrder) {
+  MemorySource memory;
+  memory.texts["plugin_tbplugin"] =
+      Json::array({testing::plugin("Plugin_b"), testing::plugin("Plugin_a"), testing::plugin("Plugin_c")}).dump();
+  const auto tables = loadTables(memory.source());
+  std::vector<std::string> ids;
+  for (const auto& p : tables->TbPlugin().DataList()) ids.push_back(p->ID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"Plugin_b", "Plugin_a", "Plugin_c"}));
+}
+
+TEST(Tables, RootShapesGiveRecordsOrNone) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> ids;
+  };
+  const std::vector<Case> cases = {
+      {"empty array", "[]", {}},
+      {"object: member values in document order",
+       Json::object({{"z", testing::plugin("Plugin_z")}, {"a", testing::plugin("Plugin_a")}}).dump(),
+       {"Plugin_z", "Plugin_a"}},
+      {"a scalar root holds no records", "5", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySource memory;
+    memory.texts["plugin_tbplugin"] = c.text;
+    const auto tables = loadTables(memory.source());
+    std::vector<std::string> ids;
+    for (const auto& p : tables->TbPlugin().DataList()) ids.push_back(p->ID);
+    EXPECT_EQ(ids, c.ids);
+  }
+}
+
+TEST(Tables, GetNamesTableAndKeyWhileGetOrDefaultGivesNull) {
+  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  EXPECT_EQ(tables->TbPlugin().GetOrDefault("Plugin_99"), nullptr);
+  EXPECT_EQ(tables->TbItem().GetOrDefault(7), nullptr);
+  try {
+    tables->TbTechTree().Get("7");
+    FAIL() << "expected KeyError";
+  } catch (const KeyError& e) {
+    EXPECT_EQ(e.table(), "TbTechTree");
+    EXPECT_EQ(e.key(), "7");
+    EXPECT_STREQ(e.what(), "TbTechTree has no record with key \"7\"");
+  }
+  EXPECT_THROW(tables->TbItem().Get(7), KeyError);
+}
+
+TEST(Tables, RecordsOutliveTheSetThatLoadedThem) {
+  auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  const auto plugin = tables->TbPlugin().Get("Plugin_15");
+  const auto level = tables->TbChapter().Get("2")->Level.at(0);
+  std::weak_ptr<const Tables> oldSet = tables;
+
+  tables = loadTablesFromFolder(testing::sharedTablesDir());  // a restart replaces the set
+  EXPECT_TRUE(oldSet.expired());
+  EXPECT_EQ(plugin->ID, "Plugin_15");
+  EXPECT_EQ(plugin->Arg1, "2");
+  EXPECT_EQ(level->LevelID, "cross");
+  EXPECT_NE(tables->TbPlugin().Get("Plugin_15"), plugin);  // the new set has its own records
+}
+
+TEST(Tables, FailedReloadLeavesThePreviousSetInForce) {
+  MemorySource memory;
+  std::shared_ptr<const Tables> current = loadTables(memory.source());
+  const auto before = current;
+
+  memory.texts["plugin_tbplugin"] = "[{\"ID\": \"Plugin_1\"}]";
+  // The way the game replaces its set: the assignment happens only when the load returns.
+  EXPECT_THROW(current = loadTables(memory.source()), TableFormatError);
+  EXPECT_EQ(current, before);
+  EXPECT_EQ(current->TbPlugin().DataList().size(), 17u);
+  EXPECT_EQ(current->TbPlugin().Get("Plugin_EnergyRecycle")->Arg1, "3");
+}
+
+}  // namespace
+}  // namespace ember::cfg
