@@ -1,0 +1,62 @@
+// AnimationTimelineController: the one first-in-first-out queue of display steps that every screen
+// shares. The model announces a whole change at once; views append steps here and the queue plays
+// them frame by frame in the Routines phase, so what is shown follows the order it was computed in.
+// Main thread only. One per scene: the first one created takes Instance, a later one removes itself.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace ember {
+
+class AnimationTimelineController final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "AnimationTimelineController";
+  using Action = std::function<void()>;
+
+  // One display step: Duration in seconds of scaled time; either action may be empty.
+  struct Animation {
+    Action OnBegin;
+    Action OnComplete;
+    float Duration = 0;
+  };
+
+  // The controller in charge, or nullptr; valid for the current call.
+  static AnimationTimelineController* Instance() { return s_instance.get(); }
+
+  // Append a step to the queue of Instance and return at once; callable from anywhere on the main
+  // thread, also from inside a step's own actions. With no controller the step is logged and dropped.
+  static void AddAnimation(Animation animation);
+  static void AddAnimation(float duration, Action OnBegin, Action OnComplete);
+
+  bool IsAnimationRunning() const { return b_isAnimationRunning; }
+  static bool GetIsAnimationRunning();
+
+  std::size_t WaitingCount() const { return list_animationLine.size(); }
+
+ protected:
+  void onCreate() override;   // takes Instance, or destroys its own object when another holds it
+  void onStart() override;    // starts IE_Main, whose first pass runs at once
+  void onDestroy() override;  // gives up Instance
+
+ private:
+  static eng::Routine IE_Main(eng::Ref<AnimationTimelineController> self);
+  void Pass();
+  void RunAction(const Action& action, std::string_view which);
+
+  static eng::Ref<AnimationTimelineController> s_instance;
+
+  bool b_isAnimationRunning = false;
+  std::deque<Animation> list_animationLine;  // waiting steps, oldest first
+  // The current step stays current after it ends, until the next one replaces it: its completion
+  // runs only when that next step begins.
+  std::optional<Animation> currentAnimation;
+  float runningTimer = 0;  // seconds of scaled time since the current step began
+};
+
+}  // namespace ember
