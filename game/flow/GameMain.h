@@ -1,0 +1,45 @@
+// GameMain: brings the game scene up in its fixed order. On creation: frame cap 120, the event
+// bus, logging, the start-up panel manager. On start: the consent panel, the tables, the
+// scene-show listener (sent at once for a restarted run). Pumps the bus every frame and tears it
+// down when the scene goes. Owns the process-wide flags IsGameOver and IsReplay. Main thread.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace ember {
+
+class IEventMessage;
+
+class GameMain final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "GameMain";
+  static constexpr int kTargetFrameRate = 120;
+
+  static inline bool IsGameOver = false;  // the run is lost; blocks level entry and planet clicks
+  static inline bool IsReplay = false;    // the scene was reloaded from the lose page; never cleared
+
+  eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
+  // Where the tables come from: empty = the text resources under "Config/Json"; otherwise a
+  // folder of "<table>.json" files (the trace tool and tests).
+  std::filesystem::path tablesFolder;
+
+  // The same as the destroy step; no caller.
+  void Destroy();
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;   // pumps the bus's posted messages
+  void onDestroy() override;  // tears the bus down, then drops the scene-show listener
+
+ private:
+  void OnGameSceneChange(IEventMessage& message);
+  bool _destroyed = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,42 @@
+// Mgr: the global access point to the scene's Player, LevelManager and PlatformMgr, whose
+// references the scene builder sets. The first Mgr of a scene registers; a second one removes
+// only its own component. A registered Mgr whose object is gone counts as unset.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace ember {
+
+class LevelManager;
+class PlatformMgr;
+class Player;
+
+class Mgr final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "Mgr";
+
+  // The registered instance, or null. Valid for the current call.
+  static Mgr* I() { return instance.get(); }
+
+  void SetSceneRefs(ember::Player* player, ember::LevelManager* levelManager, ember::PlatformMgr* platformMgr);
+  ember::Player* Player() const { return _player.get(); }
+  ember::LevelManager* LevelManager() const { return _levelManager.get(); }
+  ember::PlatformMgr* PlatformMgr() const { return _platformMgr.get(); }
+
+  // Leaves the level, then resets the player; no caller in the game.
+  void Reset();
+
+ protected:
+  void onCreate() override;  // registers, or removes itself when another Mgr is registered
+
+ private:
+  static inline eng::Ref<Mgr> instance;
+  eng::Ref<ember::Player> _player;
+  eng::Ref<ember::LevelManager> _levelManager;
+  eng::Ref<ember::PlatformMgr> _platformMgr;
+};
+
+}  // namespace ember

@@ -1,0 +1,10 @@
+// EPlatform: the platform a build is made for; a scene setting of PlatformMgr.
+#pragma once
+
+#include <cstdint>
+
+namespace ember {
+
+enum class EPlatform : std::int32_t { Default = 0, Steam = 1, TapTap = 2 };
+
+}  // namespace ember

@@ -1,0 +1,20 @@
+// ISDK: the adapter between the game and a platform's storefront and account service.
+#pragma once
+
+#include "game/platform/ELanguage.h"
+#include "game/platform/EPlatform.h"
+
+namespace ember {
+
+class ISDK {
+ public:
+  virtual ~ISDK() = default;
+  virtual void InitSDK() = 0;
+  virtual EPlatform GetPlatform() const = 0;
+  virtual ELanguage GetPlatformLanguage() const = 0;
+  virtual void OpenStorePage() {}
+  virtual void LoginBtnClick() {}
+  virtual void LoginOut() {}
+};
+
+}  // namespace ember

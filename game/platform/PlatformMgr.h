@@ -1,0 +1,35 @@
+// PlatformMgr: the game's entry to its platform. Init (called on privacy consent) makes the
+// adapter of the scene's platform kind (none for Steam) and starts it. A component reached
+// through Mgr::I()->PlatformMgr(); a scene reload makes a new one without adapter.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "game/platform/EPlatform.h"
+#include "game/platform/ISDK.h"
+
+namespace ember {
+
+class PlatformMgr final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "PlatformMgr";
+
+  EPlatform platformType = EPlatform::Default;  // scene setting
+
+  void Init();
+  void LoginTask();
+  void LoginOut();
+  ELanguage GetPlatformLanguage() const;  // schinese without an adapter
+  void OpenStorePage();
+  const ISDK* Platform() const { return _platform.get(); }  // null before Init (and for Steam)
+
+ private:
+  void SetPlatform(std::unique_ptr<ISDK> platform);
+  void InitSDK();
+
+  std::unique_ptr<ISDK> _platform;
+};
+
+}  // namespace ember

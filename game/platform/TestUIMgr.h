@@ -1,0 +1,53 @@
+// TestUIMgr: loads, caches, shows, hides and destroys the start-up panels by class name, from the
+// templates "Prefab/TestUI/<name>" under the screen canvas "Canvas". Made on first use on its own
+// object that survives scene loads; reaching it subscribes it to Evt_TestUI_Change again (the bus
+// forgets every subscription when a game scene goes). Main thread.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/platform/TestBasePanel.h"
+
+namespace ember {
+
+class IEventMessage;
+
+class TestUIMgr final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "TestUIMgr";
+  static constexpr std::string_view kPanelFolder = "Prefab/TestUI/";
+
+  // The live manager, made when there is none; subscribes it (a repeat is harmless).
+  static TestUIMgr* Instance();
+
+  eng::Object* Root();  // the object "Canvas", looked up when unset or gone
+  void Show(std::string_view panelName);
+  void Hide(std::string_view panelName);
+  void Destroy(std::string_view panelName);
+  // Whether an entry exists; panel = the entry when it is a T, else null.
+  template <class T>
+  bool TryGet(std::string_view panelName, T*& panel) {
+    TestBasePanel* found = live(panelName);
+    panel = found ? dynamic_cast<T*>(found) : nullptr;
+    return found != nullptr;
+  }
+
+ protected:
+  void onDestroy() override;  // unsubscribes
+
+ private:
+  void Subscribe();
+  void OnTestUIChange(IEventMessage& message);
+  TestBasePanel* live(std::string_view panelName);  // drops an entry whose object is gone
+
+  static inline eng::Ref<TestUIMgr> m_Instance;
+  eng::Ref<eng::Object> _root;
+  std::map<std::string, eng::Ref<TestBasePanel>, std::less<>> _panelDic;
+};
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+// Boost_ChargeLimit_1..3: raise the ship's charge limit by the record's Arg1. The tiers differ
+// only in the record they read (their class name).
+#pragma once
+
+#include <string_view>
+
+#include "game/progression/BoostBase.h"
+#include "game/progression/Effect_ChargeLimitCapacity.h"
+
+namespace ember {
+
+class Boost_ChargeLimit_1 final : public BoostBase<Boost_ChargeLimit_1, Effect_ChargeLimitCapacity> {
+ public:
+  static constexpr std::string_view kClassName = "Boost_ChargeLimit_1";
+};
+class Boost_ChargeLimit_2 final : public BoostBase<Boost_ChargeLimit_2, Effect_ChargeLimitCapacity> {
+ public:
+  static constexpr std::string_view kClassName = "Boost_ChargeLimit_2";
+};
+class Boost_ChargeLimit_3 final : public BoostBase<Boost_ChargeLimit_3, Effect_ChargeLimitCapacity> {
+ public:
+  static constexpr std::string_view kClassName = "Boost_ChargeLimit_3";
+};
+
+}  // namespace ember

@@ -1,0 +1,20 @@
+// Effect_AddEnergyCapacity: raises the energy capacity by a fixed amount (the capacity boosts).
+#pragma once
+
+#include <cstdint>
+
+#include "game/progression/EffectBase.h"
+
+namespace ember {
+
+class Effect_AddEnergyCapacity final : public EffectBase {
+ public:
+  explicit Effect_AddEnergyCapacity(std::int32_t capacityChange) : _capacityChange(capacityChange) {}
+  void OnActive() override;
+  void OnDeActive() override;
+
+ private:
+  std::int32_t _capacityChange;
+};
+
+}  // namespace ember

@@ -1,0 +1,20 @@
+// Effect_NavigationEnhance: raises the ship's scan count. Nothing grants it yet.
+#pragma once
+
+#include <cstdint>
+
+#include "game/progression/EffectBase.h"
+
+namespace ember {
+
+class Effect_NavigationEnhance final : public EffectBase {
+ public:
+  explicit Effect_NavigationEnhance(std::int32_t change) : _scanNumChange(change) {}
+  void OnActive() override;
+  void OnDeActive() override;
+
+ private:
+  std::int32_t _scanNumChange;
+};
+
+}  // namespace ember

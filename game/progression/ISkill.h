@@ -1,0 +1,33 @@
+// ISkill: a skill of the player (every boost is a passive one). ISkillCopy: makes a configured
+// copy from a prototype. Skills are shared: the SkillManager keeps them, Evt_SkillChange shows them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/progression/ESkillType.h"
+
+namespace ember {
+
+class ISkill {
+ public:
+  virtual ~ISkill() = default;
+  virtual bool IsValid() const = 0;
+  virtual void SetIsValid(bool valid) = 0;
+  virtual const std::string& Id() const = 0;
+  virtual ESkillType SkillType() const = 0;
+  virtual void Awake() = 0;
+  virtual void Register() = 0;
+  virtual void DeRegister() = 0;
+  virtual void Active() = 0;
+  virtual void Update() = 0;
+  virtual void Destroy() = 0;
+};
+
+class ISkillCopy {
+ public:
+  virtual ~ISkillCopy() = default;
+  virtual std::shared_ptr<ISkill> MakeCopy() const = 0;
+};
+
+}  // namespace ember

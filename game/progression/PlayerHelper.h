@@ -1,0 +1,46 @@
+// PlayerHelper: the static entry points through which screens, plugins, effects and tools reach
+// the scene's Player: give the ship, gain, buy, place, lift and recycle plugins, start a reaction,
+// add energy. Placing and removing are refused, with a log line and before the inventory is
+// touched, when no map is current or the position lies outside it. Main thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/framework/Vector2Int.h"
+
+namespace ember {
+
+class Player;
+
+class PlayerHelper {
+ public:
+  // The scene's Player (cached; looked up again through Mgr once the cache is gone). Null when none.
+  static ember::Player* Player();
+
+  static void SetSpaceShip(std::string_view spaceship);
+  static void UnlockPlugin(std::string_view pluginId);
+  // Unlocked plugins only: pays the (zero) purchase cost and adds one unit.
+  static void PurchasePlugin(std::string_view pluginId);
+  // Unlock, buy, then Evt_GainNewPlugin.
+  static void GainPlugin(std::string_view pluginId);
+  // Takes one unit and places a new copy into the slot of the current map. Returns whether a
+  // unit was taken (a corner or inner cell uses the unit up and places nothing).
+  static bool SetPlugin(Vector2Int index, std::string_view pluginName);
+  // Takes the plugin out of the slot (its pull-out hook runs); no unit goes back.
+  static void RemovePlugin(Vector2Int index);
+  // Takes one unit (if any) and pays the plugin's recycle value either way.
+  static void DropPlugin(std::string_view pluginId);
+  // Starts the level's reaction when a step is left, then spends the step.
+  static void StartLink();
+  static void AddEnergy(std::int64_t x);
+  static std::vector<std::string> GetAllUnlockedPlugin();
+
+ private:
+  static inline eng::Ref<ember::Player> _player;
+};
+
+}  // namespace ember

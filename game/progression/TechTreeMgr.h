@@ -1,0 +1,32 @@
+// TechTreeMgr: holds the run's current tech tree; a component on the player object, reached
+// through the Player. Replacing the tree destroys the previous one first.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "game/progression/TechTree.h"
+
+namespace ember {
+
+class TechTreeMgr final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "TechTreeMgr";
+
+  const std::shared_ptr<TechTree>& CurTree() const { return _curTree; }
+  void SetCurTree(std::shared_ptr<TechTree> tree);  // destroys the current tree first
+
+  TechTreeNode* GetNode(std::string_view id) const;
+  bool LockNode(std::string_view id);
+  bool UnlockNode(std::string_view id);
+  void Reset();  // destroys and drops the current tree
+
+ protected:
+  void onDestroy() override;  // NOTE: the tree is dropped without its destroy message: the bus may be gone
+
+ private:
+  std::shared_ptr<TechTree> _curTree;
+};
+
+}  // namespace ember
