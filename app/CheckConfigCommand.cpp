@@ -2,13 +2,13 @@
 // and reports every fault (file, record, field, what was expected) so a table editor can fix
 // them all in one pass. Exit 0 when the set loads, 1 when it does not, 2 on bad usage.
 
+#include "app/Command.h"
+#include "game/config/Tables.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
-
-#include "app/Command.h"
-#include "game/config/Tables.h"
 
 namespace {
 

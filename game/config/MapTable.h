@@ -3,6 +3,10 @@
 // after the set that loaded them is replaced. Record labels in errors count from 0 ("#0").
 #pragma once
 
+#include "game/config/KeyError.h"
+#include "game/config/RecordReader.h"
+#include "game/config/TableFormatError.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,10 +14,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "game/config/KeyError.h"
-#include "game/config/RecordReader.h"
-#include "game/config/TableFormatError.h"
 
 namespace ember::cfg {
 
@@ -30,7 +30,8 @@ class MapTable {
   // Reads every child of root (an array's elements, an object's member values; nothing for any
   // other root) as an R. With sink null the first fault throws TableFormatError; with a sink
   // each faulty record is reported there and left out, and reading goes on (for checking tools).
-  MapTable(std::string tableName, const Json& root, const std::string& file, std::vector<TableFormatError>* sink = nullptr)
+  MapTable(std::string tableName, const Json& root, const std::string& file,
+           std::vector<TableFormatError>* sink = nullptr)
       : m_name(std::move(tableName)) {
     if (!root.is_array() && !root.is_object()) return;  // a scalar root holds no records
     std::size_t index = 0;
@@ -69,9 +70,10 @@ class MapTable {
       auto record = std::make_shared<R>(reader);
       const auto [it, isNew] = m_map.emplace(record->key(), record);
       if (!isNew) {
-        throw TableFormatError(file, reader.record(), std::string(R::kKeyField),
-                               "a key not used by another record of this table (" + m_firstLabel.at(it->first) + " has it)",
-                               "the same key again");
+        throw TableFormatError(
+            file, reader.record(), std::string(R::kKeyField),
+            "a key not used by another record of this table (" + m_firstLabel.at(it->first) + " has it)",
+            "the same key again");
       }
       m_firstLabel.emplace(record->key(), "#" + std::to_string(index));
       m_list.push_back(record);
@@ -92,7 +94,7 @@ class MapTable {
   std::string m_name;
   std::vector<RecordPtr> m_list;
   Map m_map;
-  std::vector<std::shared_ptr<R>> m_writable;        // until references are resolved
+  std::vector<std::shared_ptr<R>> m_writable;                // until references are resolved
   std::map<KeyType, std::string, std::less<>> m_firstLabel;  // for duplicate-key messages while reading
 };
 

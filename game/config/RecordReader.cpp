@@ -4,11 +4,11 @@
 
 #include "game/config/RecordReader.h"
 
+#include "game/config/TableFormatError.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
-
-#include "game/config/TableFormatError.h"
 
 namespace ember::cfg {
 
@@ -88,11 +88,21 @@ const Json& RecordReader::require(std::string_view key, Kind kind, const char* e
   bool ok = false;
   if (value != nullptr) {
     switch (kind) {
-      case Kind::String: ok = value->is_string(); break;
-      case Kind::Number: ok = value->is_number(); break;
-      case Kind::Boolean: ok = value->is_boolean(); break;
-      case Kind::Object: ok = value->is_object(); break;
-      case Kind::Array: ok = value->is_array(); break;
+      case Kind::String:
+        ok = value->is_string();
+        break;
+      case Kind::Number:
+        ok = value->is_number();
+        break;
+      case Kind::Boolean:
+        ok = value->is_boolean();
+        break;
+      case Kind::Object:
+        ok = value->is_object();
+        break;
+      case Kind::Array:
+        ok = value->is_array();
+        break;
     }
   }
   if (!ok) fail(fieldPath(key), expected, describeJson(value));

@@ -3,9 +3,10 @@
 // members ignored. Knows where it reads (file, record, field path) so every error says so.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

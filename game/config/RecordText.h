@@ -2,14 +2,14 @@
 // brace, a comma before the closing one). A debugging aid; nothing parses it.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg {
 

@@ -20,8 +20,8 @@ std::string describe(const std::string& file, const std::string& record, const s
 
 }  // namespace
 
-TableFormatError::TableFormatError(std::string file, std::string record, std::string field,
-                                   std::string expected, std::string found)
+TableFormatError::TableFormatError(std::string file, std::string record, std::string field, std::string expected,
+                                   std::string found)
     : std::runtime_error(describe(file, record, field, expected, found)),
       m_file(std::move(file)),
       m_record(std::move(record)),

@@ -13,8 +13,7 @@ class TableFormatError : public std::runtime_error {
   // file: "plugin_tbplugin.json"; record: "#3 (ID \"Plugin_15\")", empty for file-level faults;
   // field: "Level[2].ElementsNum[0]", empty for whole-record faults; expected: "a string";
   // found: what stood there instead ("the number 5", "nothing (member missing)").
-  TableFormatError(std::string file, std::string record, std::string field, std::string expected,
-                   std::string found);
+  TableFormatError(std::string file, std::string record, std::string field, std::string expected, std::string found);
 
   const std::string& file() const { return m_file; }
   const std::string& record() const { return m_record; }

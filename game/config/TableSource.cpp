@@ -2,13 +2,13 @@
 
 #include "game/config/TableSource.h"
 
+#include "game/config/TableFormatError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include "game/config/TableFormatError.h"
 
 namespace ember::cfg {
 

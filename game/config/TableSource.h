@@ -3,13 +3,13 @@
 // JSON text of a table by its bare name ("plugin_tbplugin"), or none when there is no such table.
 #pragma once
 
+#include "game/config/RecordReader.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 

@@ -3,13 +3,6 @@
 // Built on the main thread at every start of the game scene, read-only afterwards.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <filesystem>
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "game/config/MapTable.h"
 #include "game/config/TableFormatError.h"
 #include "game/config/TableSource.h"
@@ -20,6 +13,13 @@
 #include "game/config/tech/Boost.h"
 #include "game/config/tech/Spaceship.h"
 #include "game/config/tech/TechTree.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace ember::cfg {
 

@@ -17,8 +17,6 @@ std::string vector2::ToString() const { return RecordText().add("x", X).add("y",
 
 std::string vector3::ToString() const { return RecordText().add("x", X).add("y", Y).add("z", Z).str(); }
 
-std::string vector4::ToString() const {
-  return RecordText().add("x", X).add("y", Y).add("z", Z).add("w", W).str();
-}
+std::string vector4::ToString() const { return RecordText().add("x", X).add("y", Y).add("z", Z).add("w", W).str(); }
 
 }  // namespace ember::cfg

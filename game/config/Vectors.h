@@ -3,9 +3,9 @@
 // the three are one concept at three sizes.
 #pragma once
 
-#include <string>
-
 #include "game/config/RecordReader.h"
+
+#include <string>
 
 namespace ember::cfg {
 

@@ -2,13 +2,13 @@
 // by the first byte; the others are empty) and exercises what a loaded set offers. A rejected
 // table must fail with TableFormatError only; anything else, or any sanitizer report, is a bug.
 
+#include "game/config/Tables.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "game/config/Tables.h"
 
 namespace {
 
@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return name == target.name ? text : std::string("[]");
   };
 
+  bool loaded = false;
   try {
     const auto tables = loadTables(source);
+    loaded = true;
     exercise(tables->TbItem());
     exercise(tables->TbBoost());
     exercise(tables->TbTechTree());
@@ -48,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The collecting check must agree with the loader about whether the set is good.
   const TableCheck check = checkTables(source);
   for (const auto& error : check.errors) (void)error.what();
+  if (loaded != check.errors.empty()) __builtin_trap();
   return 0;
 }

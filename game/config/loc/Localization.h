@@ -1,13 +1,13 @@
 // Localization (table record): one display text by key in the three shipped languages.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 class Tables;
@@ -30,7 +30,7 @@ class Localization final : public ConfigRecord {
   std::string ToString() const override;
 
   std::string Key;
-  std::string CN;    // Simplified Chinese
+  std::string CN;  // Simplified Chinese
   std::string EN;
   std::string JA;
 };

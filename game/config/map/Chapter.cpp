@@ -2,9 +2,9 @@
 
 #include "game/config/map/Chapter.h"
 
-#include <map>
-
 #include "game/config/RecordText.h"
+
+#include <map>
 
 namespace ember::cfg::map {
 
@@ -17,25 +17,21 @@ Chapter::Chapter(RecordReader& reader) : ChapterID(reader.text("ChapterID")) {
     const auto [it, isNew] = firstIndex.emplace(levels[i]->LevelID, i);
     if (!isNew) {
       const Json id(levels[i]->LevelID);
-      reader.fail(reader.elementPath("Level", i) + ".LevelID",
-                  "a LevelID not used by another level of this chapter (Level[" + std::to_string(it->second) +
-                      "] has it)",
-                  describeJson(&id));
+      reader.fail(
+          reader.elementPath("Level", i) + ".LevelID",
+          "a LevelID not used by another level of this chapter (Level[" + std::to_string(it->second) + "] has it)",
+          describeJson(&id));
     }
   }
   Level.assign(levels.begin(), levels.end());
 }
 
-std::shared_ptr<Chapter> Chapter::DeserializeChapter(RecordReader& reader) {
-  return std::make_shared<Chapter>(reader);
-}
+std::shared_ptr<Chapter> Chapter::DeserializeChapter(RecordReader& reader) { return std::make_shared<Chapter>(reader); }
 
 void Chapter::ResolveRef(const Tables& tables) {
   for (const auto& level : Level) level->ResolveRef(tables);
 }
 
-std::string Chapter::ToString() const {
-  return RecordText().add("ChapterID", ChapterID).add("Level", Level).str();
-}
+std::string Chapter::ToString() const { return RecordText().add("ChapterID", ChapterID).add("Level", Level).str(); }
 
 }  // namespace ember::cfg::map

@@ -2,15 +2,15 @@
 // one chapter is refused: the level manager keys a chapter's levels by id.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/map/Level.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
-#include "game/config/map/Level.h"
 
 namespace ember::cfg {
 class Tables;

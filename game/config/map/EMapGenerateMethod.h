@@ -2,12 +2,12 @@
 // refuses any other value, since generating such a map would fail when the level is entered.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::map {
 

@@ -4,16 +4,16 @@
 // Tutorial level's plugin entry of fewer than three values or with non-decimal coordinates.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/map/EMapGenerateMethod.h"
+#include "game/config/tech/ERewardType.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
-#include "game/config/map/EMapGenerateMethod.h"
-#include "game/config/tech/ERewardType.h"
 
 namespace ember::cfg {
 class Tables;
@@ -33,13 +33,13 @@ class Level final : public ConfigRecord {
   std::int32_t GetTypeId() const override { return kTypeId; }
   std::string ToString() const override;
 
-  std::string LevelID;      // unique within its chapter
-  std::int32_t Deep = 0;    // depth of the planet, from 1
+  std::string LevelID;    // unique within its chapter
+  std::int32_t Deep = 0;  // depth of the planet, from 1
   std::int32_t ChildIndex = 0;
-  std::string PlantID;      // (sic) the planet's name on its card; stored files use this spelling
+  std::string PlantID;  // (sic) the planet's name on its card; stored files use this spelling
   tech::ERewardType RewardType = tech::ERewardType::Default;
-  std::string RewardID;     // a plugin id when RewardType is Plugin
-  std::int32_t Cost = 0;    // energy paid to travel there
+  std::string RewardID;   // a plugin id when RewardType is Plugin
+  std::int32_t Cost = 0;  // energy paid to travel there
   EMapGenerateMethod MapGenerateMethod = EMapGenerateMethod::Tutorial;
   std::vector<std::vector<std::int32_t>> ElementsNum;           // Default: rows (particles, piles)
   std::vector<std::vector<std::int32_t>> TutorialElementsData;  // Tutorial: inner rows, top row first

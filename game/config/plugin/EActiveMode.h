@@ -1,12 +1,12 @@
 // EActiveMode: a plugin's declared mode; exposed by the plugin object, decided by nothing.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::plugin {
 

@@ -1,12 +1,12 @@
 // ERarelity: a plugin's rarity (the format's spelling); random grants draw within one rarity.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::plugin {
 

@@ -2,10 +2,10 @@
 
 #include "game/config/plugin/Plugin.h"
 
-#include <algorithm>
-
 #include "game/config/DecimalText.h"
 #include "game/config/RecordText.h"
+
+#include <algorithm>
 
 namespace ember::cfg::plugin {
 
@@ -21,7 +21,8 @@ Plugin::Plugin(RecordReader& reader) : ID(reader.text("ID")) {
   Arg3 = reader.text("Arg3");
 
   // Refused here rather than when the plugin is first made in play.
-  const bool readsArg1 = std::find(kArg1IntegerPlugins.begin(), kArg1IntegerPlugins.end(), ID) != kArg1IntegerPlugins.end();
+  const bool readsArg1 =
+      std::find(kArg1IntegerPlugins.begin(), kArg1IntegerPlugins.end(), ID) != kArg1IntegerPlugins.end();
   if (readsArg1 && !parseDecimalInt32(Arg1)) {
     const Json arg(Arg1);
     reader.fail(reader.fieldPath("Arg1"), "an integer as decimal text, e.g. \"2\" (" + ID + " reads it as a number)",

@@ -3,16 +3,16 @@
 // as a number must hold a decimal integer there; the reader refuses them otherwise.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/plugin/EActiveMode.h"
+#include "game/config/plugin/ERarelity.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
-#include "game/config/plugin/EActiveMode.h"
-#include "game/config/plugin/ERarelity.h"
 
 namespace ember::cfg {
 class Tables;
@@ -37,9 +37,9 @@ class Plugin final : public ConfigRecord {
   std::int32_t GetTypeId() const override { return kTypeId; }
   std::string ToString() const override;
 
-  std::string ID;                   // a plugin class name, e.g. "Plugin_13"
-  std::int32_t ReactiveValue = 0;   // share of the container's threshold
-  std::int32_t RecycleValue = 0;    // energy gained when dropped
+  std::string ID;                          // a plugin class name, e.g. "Plugin_13"
+  std::int32_t ReactiveValue = 0;          // share of the container's threshold
+  std::int32_t RecycleValue = 0;           // energy gained when dropped
   ERarelity Rarelity = ERarelity::Common;  // (sic) stored files use this spelling
   EActiveMode ActiveMode = EActiveMode::Active;
   bool IsActiveOnce = false;

@@ -1,12 +1,12 @@
 // EQuality: item quality of the sample table's namespace; no record field uses it.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::sample {
 

@@ -2,10 +2,10 @@
 
 #include "game/config/sample/Item.h"
 
-#include <string>
-
 #include "game/config/RecordText.h"
 #include "game/config/Tables.h"
+
+#include <string>
 
 namespace ember::cfg::sample {
 

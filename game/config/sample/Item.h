@@ -3,16 +3,16 @@
 // lower case with underscores ("upgrade_to_item_id"); "expire_time" is the one optional member.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/sample/ItemExchange.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
-#include "game/config/sample/ItemExchange.h"
 
 namespace ember::cfg {
 class Tables;

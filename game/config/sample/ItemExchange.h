@@ -1,12 +1,12 @@
 // ItemExchange (table record): the one-field exchange entry nested in sample items.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 class Tables;

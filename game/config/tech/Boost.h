@@ -2,13 +2,13 @@
 // the boost's change as decimal text; Arg2 and Arg3 are carried but read by nothing.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 class Tables;

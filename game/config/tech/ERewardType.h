@@ -2,12 +2,12 @@
 // the level record uses it; any integer loads, only Plugin has a meaning in play.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::tech {
 

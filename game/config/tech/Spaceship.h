@@ -2,14 +2,14 @@
 // it brings. Not the run's ship object, which is made from this record when the ship is given.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 class Tables;

@@ -2,15 +2,15 @@
 // from it when a ship is given.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+#include "game/config/tech/TechTreeNode.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
-#include "game/config/tech/TechTreeNode.h"
 
 namespace ember::cfg {
 class Tables;

@@ -2,14 +2,14 @@
 // Repeated node ids or grid places are the tree builder's to report, not the reader's.
 #pragma once
 
+#include "game/config/ConfigRecord.h"
+#include "game/config/RecordReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 namespace ember::cfg {
 class Tables;
@@ -30,8 +30,8 @@ class TechTreeNode final : public ConfigRecord {
   std::string ToString() const override;
 
   std::string NodeID;
-  std::int32_t IndexX = 0;  // column in the tree's grid
-  std::int32_t IndexY = 0;  // row in the tree's grid
+  std::int32_t IndexX = 0;              // column in the tree's grid
+  std::int32_t IndexY = 0;              // row in the tree's grid
   std::vector<std::string> ChildNodes;  // NodeIDs of the same tree
   std::int32_t UnlockCost = 0;          // energy
   std::string BindBoostID;              // a TbBoost key

@@ -1,12 +1,12 @@
 // AccessFlag: bit flags kept with the table formats; nothing uses them yet.
 #pragma once
 
+#include "game/config/EnumName.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "game/config/EnumName.h"
 
 namespace ember::cfg::test {
 

@@ -1,14 +1,15 @@
 // Faulty tables: every fault fails the whole set with a TableFormatError that names the file,
 // the record and the field, including the faults that would otherwise surface only in play.
 
+#include "tests/game/config/TableTestSupport.h"
+
+#include "game/config/Tables.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "game/config/Tables.h"
-#include "tests/game/config/TableTestSupport.h"
 
 namespace ember::cfg {
 namespace {
@@ -33,10 +34,10 @@ std::string one(const Json& record) { return Json::array({record}).dump(); }
 
 struct BadCase {
   const char* name;
-  const char* table;   // bare name
-  std::string text;    // replaces that table
-  const char* record;  // expected TableFormatError::record()
-  const char* field;   // expected TableFormatError::field()
+  const char* table;     // bare name
+  std::string text;      // replaces that table
+  const char* record;    // expected TableFormatError::record()
+  const char* field;     // expected TableFormatError::field()
   const char* expected;  // a part of TableFormatError::expected()
 };
 
@@ -59,8 +60,9 @@ std::vector<BadCase> badCases() {
        "#0 (ID \"Plugin_1\")", "ReactiveValue", "32-bit integer range"},
       {"record not an object", "tech_tbboost", "[{\"ID\":\"Boost_1\",\"Arg1\":\"1\",\"Arg2\":\"\",\"Arg3\":\"\"}, 7]",
        "#1", "", "an object"},
-      {"duplicate key", "plugin_tbplugin", Json::array({plugin("Plugin_1"), plugin("Plugin_2"), plugin("Plugin_1")}).dump(),
-       "#2 (ID \"Plugin_1\")", "ID", "#0 has it"},
+      {"duplicate key", "plugin_tbplugin",
+       Json::array({plugin("Plugin_1"), plugin("Plugin_2"), plugin("Plugin_1")}).dump(), "#2 (ID \"Plugin_1\")", "ID",
+       "#0 has it"},
       {"duplicate chapter", "map_tbchapter",
        Json::array({chapter("2", Json::array()), chapter("2", Json::array())}).dump(), "#1 (ChapterID \"2\")",
        "ChapterID", "#0 has it"},
@@ -74,8 +76,8 @@ std::vector<BadCase> badCases() {
        "[{\"TechTreeID\":\"1\",\"TechTreeNodeList\":[{\"NodeID\":\"a\",\"IndexX\":0,\"IndexY\":\"0\"}]}]",
        "#0 (TechTreeID \"1\")", "TechTreeNodeList[0] (NodeID \"a\").IndexY", "a number"},
       {"inner array not an array", "map_tbchapter",
-       one(chapter("2", Json::array({with(level("a"), "ElementsNum", Json::array({3, 15}))}))),
-       "#0 (ChapterID \"2\")", "Level[0] (LevelID \"a\").ElementsNum[0]", "an array of numbers"},
+       one(chapter("2", Json::array({with(level("a"), "ElementsNum", Json::array({3, 15}))}))), "#0 (ChapterID \"2\")",
+       "Level[0] (LevelID \"a\").ElementsNum[0]", "an array of numbers"},
       {"item boolean as 0", "sample_tbitem", one(with(item(1), "batch_useable", 0)), "#0 (id \"1\")", "batch_useable",
        "a boolean"},
       {"item expiry as text", "sample_tbitem", one(with(item(1), "expire_time", "soon")), "#0 (id \"1\")",
@@ -89,10 +91,11 @@ std::vector<BadCase> badCases() {
 
       // Faults that play would meet later, refused at load.
       {"duplicate level id in a chapter", "map_tbchapter",
-       one(chapter("2", Json::array({level("a"), level("b"), level("a")}))), "#0 (ChapterID \"2\")",
-       "Level[2].LevelID", "Level[0] has it"},
+       one(chapter("2", Json::array({level("a"), level("b"), level("a")}))), "#0 (ChapterID \"2\")", "Level[2].LevelID",
+       "Level[0] has it"},
       {"ElementsNum row of one entry", "map_tbchapter",
-       one(chapter("2", Json::array({with(level("a"), "ElementsNum", Json::array({Json::array({3, 15}), Json::array({3})}))}))),
+       one(chapter(
+           "2", Json::array({with(level("a"), "ElementsNum", Json::array({Json::array({3, 15}), Json::array({3})}))}))),
        "#0 (ChapterID \"2\")", "Level[0] (LevelID \"a\").ElementsNum[1]", "a row of two numbers"},
       {"ElementsNum row empty", "map_tbchapter",
        one(chapter("2", Json::array({with(level("a"), "ElementsNum", Json::array({Json::array()}))}))),
@@ -188,7 +191,8 @@ TEST(MalformedTables, PlayableOddities) {
       {"default level with a one-value tutorial plugin (unread)", "map_tbchapter",
        one(chapter("2", Json::array({with(level("a"), "TutorialPluginsData", Json::array({"3"}))})))},
       {"tutorial plugin with a fourth value (ignored)", "map_tbchapter",
-       one(chapter("2", Json::array({with(tutorial, "TutorialPluginsData", Json::array({"3", "-6", "Plugin_1", "x"}))})))},
+       one(chapter("2",
+                   Json::array({with(tutorial, "TutorialPluginsData", Json::array({"3", "-6", "Plugin_1", "x"}))})))},
       {"ElementsNum row of three entries", "map_tbchapter",
        one(chapter("2", Json::array({with(level("a"), "ElementsNum", Json::array({Json::array({1, 2, 3})}))})))},
       {"one level id in two chapters", "map_tbchapter",

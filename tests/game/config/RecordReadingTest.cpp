@@ -1,19 +1,20 @@
 // How single values read: number truncation and ranges, enumerations outside their members,
 // the optional expiry, item references, vectors, decimal text, and the records' text form.
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "tests/game/config/TableTestSupport.h"
 
 #include "game/config/DecimalText.h"
 #include "game/config/RecordReader.h"
 #include "game/config/TableFormatError.h"
 #include "game/config/Tables.h"
 #include "game/config/Vectors.h"
-#include "tests/game/config/TableTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace ember::cfg {
 namespace {
@@ -27,8 +28,8 @@ TEST(RecordReading, IntegersTruncateTowardZero) {
     Json value;
     std::int32_t expected;
   };
-  const std::vector<Case> cases = {{2.9, 2}, {-2.9, -2}, {150.7, 150}, {-0.5, 0}, {2147483647, 2147483647},
-                                   {-2147483648.9, -2147483647 - 1}};
+  const std::vector<Case> cases = {
+      {2.9, 2}, {-2.9, -2}, {150.7, 150}, {-0.5, 0}, {2147483647, 2147483647}, {-2147483648.9, -2147483647 - 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.dump());
     const Json object{{"n", c.value}};
@@ -55,26 +56,48 @@ TEST(RecordReading, LookupsNeverInsert) {
   EXPECT_EQ(object.size(), 1u);
 }
 
+TEST(RecordReading, ErrorShowsLongTextCutAtACharacterBoundary) {
+  std::string longText;
+  for (int i = 0; i < 30; ++i) longText += "\u80fd";  // 3 bytes each in UTF-8
+  const Json object{{"n", longText}};
+  try {
+    RecordReader(object, "f.json", "#0").int32("n");
+    FAIL() << "read";
+  } catch (const TableFormatError& e) {
+    std::string shown;
+    for (int i = 0; i < 13; ++i) shown += "\u80fd";  // 39 of the 40 bytes allowed
+    EXPECT_EQ(e.found(), "the string \"" + shown + "...\"");
+  }
+}
+
 TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
   MemorySource memory;
-  memory.texts["plugin_tbplugin"] =
-      Json::array({[] { auto p = plugin("Plugin_1"); p["Rarelity"] = 7; p["ActiveMode"] = 1; return p; }()}).dump();
+  memory.texts["plugin_tbplugin"] = Json::array({[] {
+                                      auto p = plugin("Plugin_1");
+                                      p["Rarelity"] = 7;
+                                      p["ActiveMode"] = 1;
+                                      return p;
+                                    }()})
+                                        .dump();
   const auto tables = loadTables(memory.source());
   const auto p = tables->TbPlugin().Get("Plugin_1");
   EXPECT_EQ(static_cast<std::int32_t>(p->Rarelity), 7);
-  EXPECT_EQ(p->ToString(), "{ ID:Plugin_1,ReactiveValue:1,RecycleValue:1,Rarelity:7,ActiveMode:Passive,"
-                           "IsActiveOnce:False,Arg1:,Arg2:,Arg3:,}");
+  EXPECT_EQ(p->ToString(),
+            "{ ID:Plugin_1,ReactiveValue:1,RecycleValue:1,Rarelity:7,ActiveMode:Passive,"
+            "IsActiveOnce:False,Arg1:,Arg2:,Arg3:,}");
 }
 
 TEST(RecordReading, TextForms) {
   const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
-  EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(), "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
+  EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(),
+            "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
   EXPECT_EQ(tables->TbSpaceship().Get("Ship_Example")->ToString(),
             "{ ID:Ship_Example,InitEnergy:100,InitMaxEnergy:300,InitScanNum:1,InitChargeLimit:2,BindTechTreeID:1,"
             "InitPlguinsID:[Plugin_Plug,Plugin_Plug],}");
-  EXPECT_EQ(tables->TbChapter().Get("2")->Level.at(3)->ToString(),
-            "{ LevelID:rich,Deep:1,ChildIndex:0,PlantID:rich,RewardType:Default,RewardID:,Cost:40,"
-            "MapGenerateMethod:Default,ElementsNum:[int[],int[],int[]],TutorialElementsData:[],TutorialPluginsData:[],}");
+  EXPECT_EQ(
+      tables->TbChapter().Get("2")->Level.at(3)->ToString(),
+      "{ LevelID:rich,Deep:1,ChildIndex:0,PlantID:rich,RewardType:Default,RewardID:,Cost:40,"
+      "MapGenerateMethod:Default,ElementsNum:[int[],int[],int[]],TutorialElementsData:[],TutorialPluginsData:[],}");
 }
 
 TEST(RecordReading, ItemExpiryIsOptional) {
@@ -136,9 +159,20 @@ TEST(DecimalText, ParsesSignedDecimalIntegersOnly) {
     std::optional<std::int32_t> expected;
   };
   const std::vector<Case> cases = {
-      {"12", 12}, {"-3", -3}, {"+4", 4}, {"0", 0}, {"2147483647", 2147483647},
-      {"", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {"+-1", std::nullopt}, {" 1", std::nullopt},
-      {"1 ", std::nullopt}, {"1.5", std::nullopt}, {"0x10", std::nullopt}, {"2147483648", std::nullopt},
+      {"12", 12},
+      {"-3", -3},
+      {"+4", 4},
+      {"0", 0},
+      {"2147483647", 2147483647},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"+-1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"2147483648", std::nullopt},
       {"three", std::nullopt},
   };
   for (const auto& c : cases) {

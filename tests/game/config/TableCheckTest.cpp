@@ -1,13 +1,14 @@
 // The collecting check behind `emberark check-config`: every faulty record of every table is
 // reported, in load order, and the good records are still counted.
 
+#include "tests/game/config/TableTestSupport.h"
+
+#include "game/config/Tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "game/config/Tables.h"
-#include "tests/game/config/TableTestSupport.h"
 
 namespace ember::cfg {
 namespace {

@@ -2,15 +2,15 @@
 // lets a test replace one table's text, and a minimal valid record of each table.
 #pragma once
 
+#include "game/config/RecordReader.h"
+#include "game/config/TableSource.h"
+#include "game/config/Tables.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/RecordReader.h"
-#include "game/config/TableSource.h"
-#include "game/config/Tables.h"
 
 namespace ember::cfg::testing {
 
@@ -40,8 +40,9 @@ class MemorySource {
 
 // Valid records to patch a field into.
 inline Json plugin(std::string_view id) {
-  return Json{{"ID", id},        {"ReactiveValue", 1}, {"RecycleValue", 1}, {"Rarelity", 0}, {"ActiveMode", 0},
-              {"IsActiveOnce", false}, {"Arg1", ""},    {"Arg2", ""},        {"Arg3", ""}};
+  return Json{{"ID", id},      {"ReactiveValue", 1}, {"RecycleValue", 1},
+              {"Rarelity", 0}, {"ActiveMode", 0},    {"IsActiveOnce", false},
+              {"Arg1", ""},    {"Arg2", ""},         {"Arg3", ""}};
 }
 
 inline Json level(std::string_view id, int method = 1) {

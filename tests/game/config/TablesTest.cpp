@@ -1,6 +1,8 @@
 // The table set as the game loads it: the shipped tables, the load order, document order,
 // lookups, and records that outlive the set they came from.
 
+#include "tests/game/config/TableTestSupport.h"
+
 #include "game/config/Tables.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "tests/game/config/TableTestSupport.h"
 
 namespace ember::cfg {
 namespace {
@@ -46,8 +46,7 @@ TEST(Tables, LoadsTheSharedTables) {
   EXPECT_EQ(rich.LevelID, "rich");
   EXPECT_EQ(rich.MapGenerateMethod, map::EMapGenerateMethod::Default);
   EXPECT_EQ(rich.ElementsNum, (std::vector<std::vector<std::int32_t>>{{3, 15}, {2, 7}, {1, 3}}));
-  EXPECT_EQ(chapter->Level.at(0)->TutorialPluginsData,
-            (std::vector<std::string>{"0", "3", "Plugin_NeutronEmitter"}));
+  EXPECT_EQ(chapter->Level.at(0)->TutorialPluginsData, (std::vector<std::string>{"0", "3", "Plugin_NeutronEmitter"}));
 
   EXPECT_EQ(tables->TbPlugin().Get("Plugin_15")->Arg1, "2");
   EXPECT_TRUE(tables->TbPlugin().Get("Plugin_1")->IsActiveOnce);
@@ -66,9 +65,9 @@ TEST(Tables, ShippedRulesDataIsTheSharedTables) {
 TEST(Tables, AsksForEachTableOnceInTheFixedOrder) {
   MemorySource memory;
   loadTables(memory.source());
-  EXPECT_EQ(memory.requests, (std::vector<std::string>{"sample_tbitem", "tech_tbboost", "tech_tbtechtree",
-                                                       "loc_tblocalization", "tech_tbspaceship", "map_tbchapter",
-                                                       "plugin_tbplugin"}));
+  EXPECT_EQ(memory.requests,
+            (std::vector<std::string>{"sample_tbitem", "tech_tbboost", "tech_tbtechtree", "loc_tblocalization",
+                                      "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"}));
 }
 
 TEST(Tables, StopsAskingAfterTheFirstFaultyTable) {
