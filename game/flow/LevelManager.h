@@ -17,7 +17,7 @@
 #include "game/config/map/Chapter.h"
 #include "game/flow/Level_V2.h"
 #include "game/flow/Multicast.h"
-#include "game/framework/Vector2Int.h"
+#include "game/framework/GridPos.h"
 
 namespace ember {
 
@@ -27,7 +27,7 @@ class PluginElement_V2;
 class LevelManager final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "LevelManager";
-  using CarriedPlugin = std::pair<Vector2Int, std::shared_ptr<PluginElement_V2>>;
+  using CarriedPlugin = std::pair<GridPos, std::shared_ptr<PluginElement_V2>>;
 
   // Loads the chapter's levels (an error line and no change when the table lacks it) and sets
   // the deepest planet depth.
@@ -49,9 +49,9 @@ class LevelManager final : public eng::Component {
   void Clear() { _tempPluginDic.clear(); }  // the carried plugins are dropped
   void Reset() { ExitLevel(); }
 
-  void SetPlugin(Vector2Int index, std::string_view pluginName);
-  void SetPlugin(Vector2Int index, std::shared_ptr<PluginElement_V2> p);
-  void RemovePlugin(Vector2Int index);
+  void SetPlugin(GridPos index, std::string_view pluginName);
+  void SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p);
+  void RemovePlugin(GridPos index);
 
   Level_V2* NowLevel() const { return _nowLevel.get(); }
   ember::Map* NowMap() const { return _nowMap.get(); }  // valid for the current call

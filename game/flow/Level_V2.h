@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/config/map/Level.h"
-#include "game/framework/Vector2Int.h"
+#include "game/framework/GridPos.h"
 
 namespace ember {
 
@@ -23,7 +23,7 @@ struct ElementLib {
 };
 
 struct PluginElementLibTeach {
-  Vector2Int index;        // an edge slot
+  GridPos index;        // an edge slot
   std::string pluginName;  // a plugin id
 };
 
@@ -40,7 +40,7 @@ class Level_V2 final {
   // Builds a new map by the record's method; throws std::out_of_range for an unknown method.
   Map* GenerateMap();
 
-  static Vector2Int TableIndex2MapIndex(int x, int y) { return Vector2Int{y + 1, 5 - x}; }
+  static GridPos TableIndex2MapIndex(int x, int y) { return GridPos{y + 1, 5 - x}; }
 
   const std::string& Id() const;
   std::int32_t Deep() const;
@@ -71,7 +71,7 @@ class Level_V2 final {
   std::vector<std::pair<std::int32_t, std::int32_t>> _tutorialElementsCacheDic;
 
   // The free inner cells during one random generation, shared by all levels; empty between.
-  static inline std::vector<Vector2Int> remainGrid;
+  static inline std::vector<GridPos> remainGrid;
 };
 
 }  // namespace ember

@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+#include "game/framework/event/ScreenEvents.h"
+
 namespace ember {
 
 class TestUIHelper {
  public:
-  enum class EStateChange : int { Show = 0, Hide = 1, Destroy = 2 };
+  using EStateChange = Evt_TestUI_Change::EStateChange;
 
   template <class T>
   static void Show() { Send(T::kTypeName, EStateChange::Show); }

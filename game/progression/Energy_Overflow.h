@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "game/progression/EEnergyContainerState.h"
+#include "game/framework/GameEnums.h"
 
 namespace ember {
 
@@ -18,7 +18,7 @@ class Spaceship;
 class Energy_Overflow final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "Energy_Overflow";
-  using EEnergyContainerState = ember::EEnergyContainerState;
+  using EEnergyContainerState = ::ember::EEnergyContainerState;
 
   std::int32_t Value() const { return _value; }
   void SetValue(std::int64_t value);  // clamped to [0, Threshold]; no message

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/framework/Vector2Int.h"
+#include "game/framework/GridPos.h"
 
 namespace ember {
 
@@ -29,9 +29,9 @@ class PlayerHelper {
   static void GainPlugin(std::string_view pluginId);
   // Takes one unit and places a new copy into the slot of the current map. Returns whether a
   // unit was taken (a corner or inner cell uses the unit up and places nothing).
-  static bool SetPlugin(Vector2Int index, std::string_view pluginName);
+  static bool SetPlugin(GridPos index, std::string_view pluginName);
   // Takes the plugin out of the slot (its pull-out hook runs); no unit goes back.
-  static void RemovePlugin(Vector2Int index);
+  static void RemovePlugin(GridPos index);
   // Takes one unit (if any) and pays the plugin's recycle value either way.
   static void DropPlugin(std::string_view pluginId);
   // Starts the level's reaction when a step is left, then spends the step.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progression/ESkillPlace.h"
+#include "game/framework/GameEnums.h"
 #include "game/progression/SkillBase.h"
 
 namespace ember {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/progression/ESkillPlace.h"
+#include "game/framework/GameEnums.h"
 #include "game/progression/ISkill.h"
 
 namespace ember {
