@@ -1,0 +1,19 @@
+// EventBusDriver: the component on the "[EventBus]" object that pumps posted messages once a
+// frame. Made by EventBus::Initialize; GameMain pumps a second time in its own update.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace ember {
+
+class EventBusDriver final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "EventBusDriver";
+
+ protected:
+  void onUpdate() override;
+};
+
+}  // namespace ember

@@ -1,0 +1,79 @@
+// IEventMessage: what the event bus carries. Each concrete message class has its own integer id
+// (a per-class counter, assigned at first use; never stored or sent), its class name as a constant
+// and a description of its fields for tools (emberark trace). Derive messages from EventMessage<T>.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/framework/GridPos.h"
+#include "game/framework/IReference.h"
+
+namespace ember {
+
+// Model objects that messages point at; defined by the reactor and progression models.
+class Map;
+class Element;
+class ReactionContext;
+class TechTree;
+class TechTreeNode;
+class ISkill;
+struct FusionInfo;
+struct AddGrid;
+
+// Sees a message's fields in the order of its Set's parameters. Every overload does nothing by
+// default, so a tool implements only the kinds it prints. Pointers and spans are valid during the
+// call only.
+class MessageFieldVisitor {
+ public:
+  virtual ~MessageFieldVisitor() = default;
+  virtual void Field(std::string_view /*name*/, std::int32_t /*value*/) {}
+  virtual void Field(std::string_view /*name*/, float /*value*/) {}
+  virtual void Field(std::string_view /*name*/, bool /*value*/) {}
+  virtual void Field(std::string_view /*name*/, std::string_view /*value*/) {}
+  virtual void Field(std::string_view /*name*/, GridPos /*value*/) {}
+  // An enumeration: the enumerator's name ("" when out of range) and its number.
+  virtual void EnumField(std::string_view /*name*/, std::string_view /*valueName*/, std::int32_t /*value*/) {}
+  virtual void Field(std::string_view /*name*/, std::span<const FusionInfo> /*value*/) {}
+  virtual void Field(std::string_view /*name*/, std::span<const AddGrid> /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const Map* /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const Element* /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const ReactionContext* /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const TechTree* /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const TechTreeNode* /*value*/) {}
+  virtual void Field(std::string_view /*name*/, const ISkill* /*value*/) {}
+};
+
+class IEventMessage : public IReference {
+ public:
+  virtual std::int32_t EventId() const = 0;          // the id the bus files this class's listeners under
+  virtual std::string_view ClassName() const = 0;    // "EnergyChangeEvent"
+  virtual void DescribeFields(MessageFieldVisitor& visitor) const = 0;
+};
+
+namespace detail {
+inline std::int32_t nextEventId() {
+  static std::int32_t next = 0;  // main thread only, like the bus
+  return next++;
+}
+}  // namespace detail
+
+// The id of message class T: each class its own, stable for the process.
+template <class T>
+std::int32_t EventIdOf() {
+  static const std::int32_t id = detail::nextEventId();
+  return id;
+}
+
+// Base of every game message: id and class name from T (T::kClassName). The messages share no
+// state and none derives from another. The id of a class is EventIdOf<T>() (a static Id() would
+// clash with a message field of that name).
+template <class T>
+class EventMessage : public IEventMessage {
+ public:
+  std::int32_t EventId() const final { return EventIdOf<T>(); }
+  std::string_view ClassName() const final { return T::kClassName; }
+};
+
+}  // namespace ember

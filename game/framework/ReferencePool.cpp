@@ -1,0 +1,147 @@
+// ReferencePool: collectors by class, LIFO reuse, and the pool's two misuse errors.
+// Under AddressSanitizer an idle object's memory is poisoned (its values stay as they are, since
+// fields that OnSpawn leaves are behaviour), so a listener that kept a released message is caught.
+
+#include "game/framework/ReferencePool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EMBER_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_POOL_POISON 1
+#endif
+#endif
+
+#ifdef EMBER_POOL_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace ember {
+
+namespace {
+// The vtable pointer stays readable: a second release must still find the item's class to report
+// "already exists" instead of tripping the sanitizer.
+constexpr std::size_t kKeepReadable = sizeof(void*);
+
+void poison(IReference* item, std::size_t size) {
+#ifdef EMBER_POOL_POISON
+  if (size > kKeepReadable) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
+#else
+  (void)item;
+  (void)size;
+#endif
+}
+void unpoison(IReference* item, std::size_t size) {
+#ifdef EMBER_POOL_POISON
+  if (size > kKeepReadable) ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
+#else
+  (void)item;
+  (void)size;
+#endif
+}
+
+struct PoolState {
+  std::vector<std::unique_ptr<ReferenceCollector>> collectors;  // creation order
+  // By type_info address: one lookup per release on the hot path. A second type_info object of
+  // the same class (possible across shared libraries) is found by equality and added here.
+  std::unordered_map<const std::type_info*, ReferenceCollector*> byType;
+};
+PoolState& state() {
+  static PoolState s;
+  return s;
+}
+}  // namespace
+
+// --- ReferenceCollector
+
+ReferenceCollector::ReferenceCollector(const std::type_info& classType, int capacity) : m_classType(&classType) {
+  m_Collector.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
+}
+
+ReferenceCollector::~ReferenceCollector() { Clear(); }
+
+IReference* ReferenceCollector::Spawn() {
+  IReference* item = nullptr;
+  if (!m_Collector.empty()) {
+    item = m_Collector.back();
+    m_Collector.pop_back();
+    unpoison(item, m_objectSize);
+  } else {
+    if (!m_factory)
+      throw ReferencePoolError("ReferencePool: " + ReferencePool::FullName(ClassType()) +
+                               " has no factory; spawn it with ReferencePool::Spawn<T>()");
+    item = m_factory();
+  }
+  ++m_spawnCount;
+  item->OnSpawn();
+  return item;
+}
+
+void ReferenceCollector::Release(IReference* item) {
+  if (!item) return;
+  if (typeid(*item) != ClassType()) throw ReferencePoolError("Invalid type " + ReferencePool::FullName(typeid(*item)));
+  if (std::find(m_Collector.begin(), m_Collector.end(), item) != m_Collector.end())
+    throw ReferencePoolError("The item " + ReferencePool::FullName(typeid(*item)) + " already exists.");
+  --m_spawnCount;
+  m_Collector.push_back(item);
+  poison(item, m_objectSize);
+}
+
+void ReferenceCollector::Clear() {
+  for (IReference* item : m_Collector) {
+    unpoison(item, m_objectSize);
+    delete item;
+  }
+  m_Collector.clear();
+  m_spawnCount = 0;
+}
+
+// --- ReferencePool
+
+ReferenceCollector& ReferencePool::collectorOf(const std::type_info& type) {
+  auto& s = state();
+  if (auto it = s.byType.find(&type); it != s.byType.end()) return *it->second;
+  for (auto& c : s.collectors) {
+    if (c->ClassType() == type) {
+      s.byType.emplace(&type, c.get());
+      return *c;
+    }
+  }
+  s.collectors.push_back(std::make_unique<ReferenceCollector>(type, s_initCapacity));
+  s.byType.emplace(&type, s.collectors.back().get());
+  return *s.collectors.back();
+}
+
+void ReferencePool::Release(IReference* item) {
+  if (!item) return;
+  collectorOf(typeid(*item)).Release(item);
+}
+
+int ReferencePool::Count() { return static_cast<int>(state().collectors.size()); }
+
+void ReferencePool::ClearAll() {
+  auto& s = state();
+  s.byType.clear();
+  s.collectors.clear();
+  ++s_epoch;
+}
+
+const ReferenceCollector* ReferencePool::Find(const std::type_info& type) {
+  for (auto& c : state().collectors)
+    if (c->ClassType() == type) return c.get();
+  return nullptr;
+}
+
+std::string ReferencePool::FullName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled) ? demangled : type.name();
+  std::free(demangled);
+  return name;
+}
+
+}  // namespace ember

@@ -1,0 +1,117 @@
+// ReferencePool: one process-wide pool per class of small reusable objects (the bus messages and
+// the bus's posting wrapper). Last in, first out; it lives as long as the process. Main thread only.
+// Ownership: the pool owns what sits in its stacks; a spawned object belongs to its user until it
+// is released (the bus releases a sent message after its dispatch).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "game/framework/IReference.h"
+
+namespace ember {
+
+// Misuse of the pool: a release of the wrong class or of an object already in the pool.
+class ReferencePoolError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// The pool of one concrete class.
+class ReferenceCollector {
+ public:
+  using Factory = IReference* (*)();
+  ReferenceCollector(const std::type_info& classType, int capacity);
+  ~ReferenceCollector();  // deletes the pooled objects
+  ReferenceCollector(const ReferenceCollector&) = delete;
+  ReferenceCollector& operator=(const ReferenceCollector&) = delete;
+
+  const std::type_info& ClassType() const { return *m_classType; }
+  // Handed out minus returned; never tested, below 0 when outside objects are returned.
+  std::int32_t SpawnCount() const { return m_spawnCount; }
+  int Count() const { return static_cast<int>(m_Collector.size()); }
+
+  // The object returned last, or a new one made by the factory; OnSpawn runs either way.
+  IReference* Spawn();
+  // Null: nothing. Another class: "Invalid type {0}". Already pooled: "The item {0} already exists.".
+  void Release(IReference* item);
+  void Clear();  // deletes the pooled objects and sets SpawnCount to 0
+
+  // Set by the first typed Spawn; a collector made by a Release has none until then.
+  void SetFactory(Factory factory, std::size_t objectSize) {
+    m_factory = factory;
+    m_objectSize = objectSize;
+  }
+
+ private:
+  const std::type_info* m_classType;
+  Factory m_factory = nullptr;
+  std::size_t m_objectSize = 0;  // for sanitizer poisoning of idle objects; 0 until known
+  std::vector<IReference*> m_Collector;  // top of the stack at the back
+  std::int32_t m_spawnCount = 0;
+};
+
+class ReferencePool {
+ public:
+  ReferencePool() = delete;
+
+  // Takes the object returned last (or makes one) and runs its OnSpawn. The caller owns it until
+  // it is released or sent.
+  template <class T>
+  static T* Spawn();
+  static void Release(IReference* item);  // into the collector of the item's concrete class
+  template <class T>
+  static void Release(const std::vector<T*>& items);  // in list order; stops at the first refusal
+
+  static int InitCapacity() { return s_initCapacity; }      // 100 at start; not a limit
+  static void SetInitCapacity(int capacity) { s_initCapacity = capacity; }  // for collectors made later
+  static int Count();                                       // number of collectors
+  static void ClearAll();                                   // drops every collector and pooled object
+  // The collector of a class, or null; valid until ClearAll.
+  static const ReferenceCollector* Find(const std::type_info& type);
+  template <class T>
+  static const ReferenceCollector* Find() { return Find(typeid(T)); }
+
+  // "ember::EnergyChangeEvent": the class's full name, as pool errors print it.
+  static std::string FullName(const std::type_info& type);
+
+ private:
+  template <class T>
+  static IReference* make() { return new T(); }
+  static ReferenceCollector& collectorOf(const std::type_info& type);
+  static std::uint64_t epoch() { return s_epoch; }
+
+  static inline int s_initCapacity = 100;
+  static inline std::uint64_t s_epoch = 1;  // rises with ClearAll, so cached collectors go stale
+};
+
+template <class T>
+T* ReferencePool::Spawn() {
+  static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Spawn<T>: T must inherit from IReference");
+  static_assert(std::is_default_constructible_v<T>, "ReferencePool::Spawn<T>: T needs a parameterless constructor");
+  // A per-class cache keeps the hot path free of lookups: a reaction spawns thousands of messages.
+  static ReferenceCollector* cached = nullptr;
+  static std::uint64_t cachedEpoch = 0;
+  if (cachedEpoch != epoch()) {
+    cached = &collectorOf(typeid(T));
+    cached->SetFactory(&make<T>, sizeof(T));
+    cachedEpoch = epoch();
+  }
+  return static_cast<T*>(cached->Spawn());
+}
+
+template <class T>
+void ReferencePool::Release(const std::vector<T*>& items) {
+  static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Release: T must inherit from IReference");
+  ReferenceCollector& collector = collectorOf(typeid(T));
+  for (T* item : items) collector.Release(item);
+}
+
+}  // namespace ember

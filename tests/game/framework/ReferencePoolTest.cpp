@@ -1,0 +1,118 @@
+// The pool's counts, LIFO reuse, what OnSpawn leaves, and its two misuse errors.
+
+#include "game/framework/ReferencePool.h"
+
+#include "tests/game/framework/BusTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ember::test {
+namespace {
+
+// Classes of their own, so counts start from a fresh collector in every test binary run.
+class FirstUse final : public IReference {
+ public:
+  int spawns = 0;
+  void OnSpawn() override { ++spawns; }
+};
+class Reused final : public IReference {
+ public:
+  void OnSpawn() override {}
+};
+class Pile : public IReference {
+ public:
+  void OnSpawn() override {}
+};
+class SpecialPile final : public Pile {};
+class Outsider final : public IReference {
+ public:
+  void OnSpawn() override {}
+};
+
+TEST(ReferencePool, FirstSpawnMakesANewObjectAndStillRunsOnSpawn) {
+  FirstUse* a = ReferencePool::Spawn<FirstUse>();
+  EXPECT_EQ(a->spawns, 1);
+  EXPECT_EQ(ReferencePool::Find<FirstUse>()->SpawnCount(), 1);
+  ReferencePool::Release(a);
+  EXPECT_EQ(ReferencePool::Find<FirstUse>()->SpawnCount(), 0);
+  EXPECT_EQ(ReferencePool::Find<FirstUse>()->Count(), 1);
+}
+
+TEST(ReferencePool, ReuseIsLastInFirstOut) {
+  Reused* a = ReferencePool::Spawn<Reused>();
+  Reused* b = ReferencePool::Spawn<Reused>();
+  ASSERT_NE(a, b);
+  ReferencePool::Release(a);
+  ReferencePool::Release(b);
+  Reused* first = ReferencePool::Spawn<Reused>();
+  Reused* second = ReferencePool::Spawn<Reused>();
+  Reused* third = ReferencePool::Spawn<Reused>();
+  EXPECT_EQ(first, b);
+  EXPECT_EQ(second, a);
+  EXPECT_NE(third, a);
+  EXPECT_NE(third, b);
+  EXPECT_EQ(ReferencePool::Find<Reused>()->SpawnCount(), 3);
+  ReferencePool::Release(std::vector<Reused*>{first, second, third});
+  EXPECT_EQ(ReferencePool::Find<Reused>()->SpawnCount(), 0);
+}
+
+TEST(ReferencePool, DoubleReleaseIsRefusedAndCountsOnce) {
+  ProbeEvent* e = ReferencePool::Spawn<ProbeEvent>();
+  const int out = spawnCount<ProbeEvent>();
+  ReferencePool::Release(e);
+  try {
+    ReferencePool::Release(e);
+    FAIL() << "second release accepted";
+  } catch (const ReferencePoolError& error) {
+    EXPECT_STREQ(error.what(), "The item ember::test::ProbeEvent already exists.");
+  }
+  EXPECT_EQ(spawnCount<ProbeEvent>(), out - 1);
+}
+
+TEST(ReferencePool, ReleasingNullDoesNothing) {
+  const int collectors = ReferencePool::Count();
+  EXPECT_NO_THROW(ReferencePool::Release(nullptr));
+  EXPECT_EQ(ReferencePool::Count(), collectors);
+}
+
+TEST(ReferencePool, ListWithAnotherClassPoolsWhatCameBeforeAndStopsThere) {
+  Pile* a = ReferencePool::Spawn<Pile>();
+  Pile* c = ReferencePool::Spawn<Pile>();
+  SpecialPile stranger;  // a Pile by type, but another concrete class
+  const int out = ReferencePool::Find<Pile>()->SpawnCount();
+  try {
+    ReferencePool::Release(std::vector<Pile*>{a, &stranger, c});
+    FAIL() << "an object of another class was accepted";
+  } catch (const ReferencePoolError& error) {
+    EXPECT_STREQ(error.what(), "Invalid type ember::test::(anonymous namespace)::SpecialPile");
+  }
+  EXPECT_EQ(ReferencePool::Find<Pile>()->SpawnCount(), out - 1) << "only the element before it";
+  EXPECT_EQ(ReferencePool::Spawn<Pile>(), a);
+  ReferencePool::Release(a);
+  ReferencePool::Release(c);
+}
+
+TEST(ReferencePool, OutsideObjectsDriveTheCountBelowZero) {
+  auto* outsider = new Outsider();  // made without the pool; the pool owns it once released
+  ReferencePool::Release(outsider);
+  EXPECT_EQ(ReferencePool::Find<Outsider>()->SpawnCount(), -1);
+  EXPECT_EQ(ReferencePool::Spawn<Outsider>(), outsider) << "a collector made by a release still hands it out";
+  ReferencePool::Release(outsider);
+}
+
+TEST(ReferencePool, InitCapacityAffectsOnlyLaterCollectors) {
+  EXPECT_EQ(ReferencePool::InitCapacity(), 100);
+  ReferencePool::SetInitCapacity(3);
+  class Late final : public IReference {
+   public:
+    void OnSpawn() override {}
+  };
+  std::vector<Late*> many;
+  for (int i = 0; i < 10; ++i) many.push_back(ReferencePool::Spawn<Late>());
+  ReferencePool::Release(many);  // grows past the capacity: not a limit
+  EXPECT_EQ(ReferencePool::Find<Late>()->Count(), 10);
+  ReferencePool::SetInitCapacity(100);
+}
+
+}  // namespace
+}  // namespace ember::test
