@@ -1,0 +1,41 @@
+// OrderedGridSet: an insertion-ordered set of cells of one map (the reaction's next-element,
+// next-report, next-plugin and split sets). Adding a member again keeps its first place; it is
+// only added to and cleared, and enumerates in first-insertion order. The order of splits,
+// flights and messages hangs on that order. Sized to the map; no allocation after Resize.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/framework/GridPos.h"
+
+namespace ember {
+
+class OrderedGridSet {
+ public:
+  // Room for every cell of a width x height map; empties the set.
+  void Resize(int width, int height);
+
+  // False when already present. A position outside the map throws std::out_of_range.
+  bool Add(GridPos pos);
+  bool Contains(GridPos pos) const;
+  void Clear();
+
+  bool empty() const { return m_items.empty(); }
+  std::size_t size() const { return m_items.size(); }
+  // Members in first-insertion order; valid until the next Add, Clear or Resize.
+  const std::vector<GridPos>& Items() const { return m_items; }
+  std::vector<GridPos>::const_iterator begin() const { return m_items.begin(); }
+  std::vector<GridPos>::const_iterator end() const { return m_items.end(); }
+
+ private:
+  std::size_t slotOf(GridPos pos) const;  // checked
+
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<std::uint8_t> m_member;  // [x * height + y]
+  std::vector<GridPos> m_items;
+};
+
+}  // namespace ember

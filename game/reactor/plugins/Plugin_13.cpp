@@ -1,0 +1,24 @@
+// Plugin_13: a plugin kind that fires by emitting the container's fire count (before this firing's increase).
+
+#include "game/reactor/plugins/Plugin_13.h"
+
+#include <vector>
+
+#include "game/progression/Energy_Overflow.h"
+#include "game/progression/Player.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/PluginHelper.h"
+#include "game/reactor/ReactionContext.h"
+
+namespace ember {
+
+std::shared_ptr<PluginElement_V2> Plugin_13::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_13>(); }
+
+void Plugin_13::OnActive(ReactionContext& reactionContext) {
+  // The count before this firing's increase: 0 at the reaction start.
+  const Player* player = reactionContext.Player.get();
+  const Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
+  Emit(reactionContext, container ? container->ActiveCount() : 0);
+}
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+// Plugin_13: a plugin kind that fires by emitting the container's fire count (before this firing's increase).
+// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/reactor/PluginElement_V2.h"
+
+namespace ember {
+
+class Plugin_13 final : public PluginElement_V2 {
+ public:
+  static constexpr std::string_view kTypeName = "Plugin_13";
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
+
+ protected:
+  void OnActive(ReactionContext& reactionContext) override;
+};
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+// Plugin_6: a plugin kind that fires by giving one particle to the centre cell, whatever its slot.
+// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/reactor/PluginElement_V2.h"
+
+namespace ember {
+
+class Plugin_6 final : public PluginElement_V2 {
+ public:
+  static constexpr std::string_view kTypeName = "Plugin_6";
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
+
+ protected:
+  void OnActive(ReactionContext& reactionContext) override;
+};
+
+}  // namespace ember

@@ -1,0 +1,36 @@
+// Plugin_ElementRegulator: a plugin kind that fires by giving two particles to every inner cell of its row or column.
+
+#include "game/reactor/plugins/Plugin_ElementRegulator.h"
+
+#include <vector>
+
+#include "game/framework/event/PluginEvents.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/PluginHelper.h"
+#include "game/reactor/ReactionContext.h"
+
+namespace ember {
+
+std::shared_ptr<PluginElement_V2> Plugin_ElementRegulator::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_ElementRegulator>(); }
+
+namespace {
+constexpr std::int32_t kPerCell = 2;
+}
+
+void Plugin_ElementRegulator::OnActive(ReactionContext& reactionContext) { OnActive_ElementRegulator(reactionContext); }
+
+void Plugin_ElementRegulator::OnActive_ElementRegulator(ReactionContext& reactionContext) {
+  const Map* map = reactionContext.Map.get();
+  if (!map) return;
+  std::vector<GridPos> line;
+  InnerLine(*map, IndexPos, line);
+  std::vector<AddGrid> given;
+  for (const GridPos& cell : line) {
+    Give(reactionContext, cell, kPerCell);
+    Mark(reactionContext);
+    given.emplace_back(cell, kPerCell);
+  }
+  Report(std::move(given));
+}
+
+}  // namespace ember

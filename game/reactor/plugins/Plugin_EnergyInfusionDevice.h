@@ -1,0 +1,25 @@
+// Plugin_EnergyInfusionDevice: a plugin kind that fires by giving two particles to the far end of its line.
+// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/reactor/PluginElement_V2.h"
+
+namespace ember {
+
+class Plugin_EnergyInfusionDevice final : public PluginElement_V2 {
+ public:
+  static constexpr std::string_view kTypeName = "Plugin_EnergyInfusionDevice";
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
+
+ protected:
+  void OnActive(ReactionContext& reactionContext) override;
+
+ private:
+  void OnActive_EnergyInfusionDevice(ReactionContext& reactionContext);
+};
+
+}  // namespace ember

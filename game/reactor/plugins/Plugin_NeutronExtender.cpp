@@ -1,0 +1,36 @@
+// Plugin_NeutronExtender: a plugin kind that fires by doubling every pile of its row or column (no move messages).
+
+#include "game/reactor/plugins/Plugin_NeutronExtender.h"
+
+#include <vector>
+
+#include "game/framework/event/PluginEvents.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/PluginHelper.h"
+#include "game/reactor/ReactionContext.h"
+
+namespace ember {
+
+std::shared_ptr<PluginElement_V2> Plugin_NeutronExtender::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_NeutronExtender>(); }
+
+namespace {
+constexpr std::int32_t kFactor = 2;
+}
+
+void Plugin_NeutronExtender::OnActive(ReactionContext& reactionContext) { OnActive_NeutronExtender(reactionContext); }
+
+void Plugin_NeutronExtender::OnActive_NeutronExtender(ReactionContext& reactionContext) {
+  Map* map = reactionContext.Map.get();
+  if (!map) return;
+  std::vector<GridPos> line;
+  InnerLine(*map, IndexPos, line);
+  std::vector<AddGrid> given;
+  for (const GridPos& cell : line) {
+    const std::int32_t gain = map->MulFusionOneGrid_V2(IndexPos, cell, kFactor);
+    Mark(reactionContext);
+    given.emplace_back(cell, gain);
+  }
+  Report(std::move(given));
+}
+
+}  // namespace ember

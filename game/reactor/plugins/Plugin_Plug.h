@@ -1,0 +1,25 @@
+// Plugin_Plug: a plugin kind that fires by giving one particle to the cell it faces.
+// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/reactor/PluginElement_V2.h"
+
+namespace ember {
+
+class Plugin_Plug final : public PluginElement_V2 {
+ public:
+  static constexpr std::string_view kTypeName = "Plugin_Plug";
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
+
+ protected:
+  void OnActive(ReactionContext& reactionContext) override;
+
+ private:
+  void OnActive_Plug(ReactionContext& reactionContext);
+};
+
+}  // namespace ember

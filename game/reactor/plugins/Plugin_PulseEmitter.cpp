@@ -1,0 +1,32 @@
+// Plugin_PulseEmitter: a plugin kind that fires by giving one particle to every inner cell of its row or column.
+
+#include "game/reactor/plugins/Plugin_PulseEmitter.h"
+
+#include <vector>
+
+#include "game/framework/event/PluginEvents.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/PluginHelper.h"
+#include "game/reactor/ReactionContext.h"
+
+namespace ember {
+
+std::shared_ptr<PluginElement_V2> Plugin_PulseEmitter::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_PulseEmitter>(); }
+
+void Plugin_PulseEmitter::OnActive(ReactionContext& reactionContext) { OnActive_PulseEmitter(reactionContext); }
+
+void Plugin_PulseEmitter::OnActive_PulseEmitter(ReactionContext& reactionContext) {
+  const Map* map = reactionContext.Map.get();
+  if (!map) return;
+  std::vector<GridPos> line;
+  InnerLine(*map, IndexPos, line);
+  std::vector<AddGrid> given;
+  for (const GridPos& cell : line) {
+    Give(reactionContext, cell, 1);
+    Mark(reactionContext);
+    given.emplace_back(cell, 1);
+  }
+  Report(std::move(given));
+}
+
+}  // namespace ember

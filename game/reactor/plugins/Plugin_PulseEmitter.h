@@ -1,0 +1,25 @@
+// Plugin_PulseEmitter: a plugin kind that fires by giving one particle to every inner cell of its row or column.
+// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "game/reactor/PluginElement_V2.h"
+
+namespace ember {
+
+class Plugin_PulseEmitter final : public PluginElement_V2 {
+ public:
+  static constexpr std::string_view kTypeName = "Plugin_PulseEmitter";
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
+
+ protected:
+  void OnActive(ReactionContext& reactionContext) override;
+
+ private:
+  void OnActive_PulseEmitter(ReactionContext& reactionContext);
+};
+
+}  // namespace ember
