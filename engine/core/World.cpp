@@ -69,6 +69,7 @@ World::World(std::unique_ptr<Backend> backend, AppConfig config)
 World::~World() {
   m_phase = Phase::Destroy;
   for (auto& o : m_objects) markSubtree(o.get());
+  m_destroyMarks = true;  // without it runDestruction finds nothing to do and no hook runs
   runDestruction();
   for (auto& e : m_routines)
     if (e.handle) e.handle.destroy();
