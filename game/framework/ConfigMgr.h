@@ -1,0 +1,45 @@
+// ConfigMgr: holds the current configuration set. InitTables builds a new set from the seven JSON
+// text resources under a folder ("Config/Json") and replaces the current one only when the whole
+// set was read; a bad or missing table throws cfg::TableFormatError and the previous set (none at
+// the first start) stays in force. Records are shared, so objects keep theirs after a replacement.
+// Made on first use, lives for the process. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/config/Tables.h"
+#include "game/framework/Singleton.h"
+
+namespace ember {
+
+class ConfigMgr final : public Singleton<ConfigMgr> {
+ public:
+  // Asks for "<tableFolder>/<name>" of each table, in the set's fixed order. Throws
+  // cfg::TableFormatError (naming file, record and field) and leaves Tables as it was.
+  void InitTables(std::string_view tableFolder);
+  // The current set, or null before the first successful InitTables. Hold the pointer to keep it.
+  const std::shared_ptr<const cfg::Tables>& Tables() const { return m_tables; }
+
+  // Raised with the new set at the end of every successful InitTables.
+  using InitTablesHandler = std::function<void(const cfg::Tables& tables)>;
+  int AddOnInitTables(InitTablesHandler handler);  // returns an id for RemoveOnInitTables
+  void RemoveOnInitTables(int id);
+
+ private:
+  friend class Singleton<ConfigMgr>;
+  ConfigMgr() = default;
+  // The text of the text resource at path, or none when there is none.
+  static std::optional<std::string> ReadAllText(const std::string& path);
+
+  std::shared_ptr<const cfg::Tables> m_tables;
+  std::vector<std::pair<int, InitTablesHandler>> m_onInitTables;
+  int m_nextHandlerId = 1;
+};
+
+}  // namespace ember

@@ -1,0 +1,44 @@
+// ResMgr: resources by path under the assets root, without extension. A text asset is shared
+// (the same asset twice); an object template gives a fresh copy in the current scene each time.
+// None when there is no such resource, and nothing logged: the caller decides. Main thread only.
+// Utils::Load is the same but logs path + "未找到资源" to the engine's error log.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "game/framework/Singleton.h"
+
+namespace ember {
+
+class ResMgr final : public Singleton<ResMgr> {
+ public:
+  // T = eng::TextAsset: std::shared_ptr<const eng::TextAsset>; T = eng::Object: a fresh copy
+  // (eng::Object*, owned by the world) of the template at that path.
+  template <class T>
+  auto Load(std::string_view name) const {
+    static_assert(std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::Object>,
+                  "ResMgr::Load<T>: T is eng::TextAsset or eng::Object");
+    if constexpr (std::is_same_v<T, eng::TextAsset>) return eng::Resources::loadText(name);
+    else return eng::Resources::instantiate(name);
+  }
+
+ private:
+  friend class Singleton<ResMgr>;
+  ResMgr() = default;
+};
+
+struct Utils {
+  template <class T>
+  static auto Load(std::string_view path) {
+    auto loaded = ResMgr::Instance()->Load<T>(path);
+    if (!loaded) logMissing(path);
+    return loaded;
+  }
+  static void logMissing(std::string_view path);
+};
+
+}  // namespace ember
