@@ -21,7 +21,10 @@ class Plugin;
 class SkillManager;
 class Spaceship;
 class TechTreeMgr;
-class IEventMessage;
+class Evt_PluginElementUnlock;
+class NextLayerEvent;
+class Evt_TechTreeNodeStateChange;
+class GameOverEvent;
 
 class Player final : public eng::Component {
  public:
@@ -65,10 +68,10 @@ class Player final : public eng::Component {
  private:
   void GameplayConfig();
   void RemoveGameplayConfig();
-  void OnPluginLock(IEventMessage& message);
-  void OnNextLayer(IEventMessage& message);
-  void OnTechTreeNodeStateChange(IEventMessage& message);
-  void OnGameOver(IEventMessage& message);
+  void OnPluginLock(Evt_PluginElementUnlock& message);
+  void OnNextLayer(NextLayerEvent& message);
+  void OnTechTreeNodeStateChange(Evt_TechTreeNodeStateChange& message);
+  void OnGameOver(GameOverEvent& message);
 
   eng::Ref<ember::Energy> _energy;
   eng::Ref<ember::Plugin> _plugin;

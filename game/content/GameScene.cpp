@@ -1,0 +1,148 @@
+// GameScene: the game scene's objects, their components and references, in creation order.
+
+#include "game/content/GameScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/config/TableFormatError.h"
+#include "game/content/ReactorTemplates.h"
+#include "game/flow/GameMain.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
+#include "game/flow/RuntimeDataMgr.h"
+#include "game/framework/MyLog.h"
+#include "game/platform/PlatformMgr.h"
+#include "game/progression/Energy.h"
+#include "game/progression/Energy_Overflow.h"
+#include "game/progression/Player.h"
+#include "game/progression/Plugin.h"
+#include "game/progression/SkillManager.h"
+#include "game/progression/TechTreeMgr.h"
+
+namespace ember {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string describe(const Json& v) {
+  if (v.is_string()) return "the text " + v.dump();
+  if (v.is_number()) return "the number " + v.dump();
+  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+  if (v.is_null()) return "null";
+  return v.is_array() ? "an array" : "an object";
+}
+
+int readInt(const Json& root, const char* member, int fallback, int min, std::string_view file) {
+  if (!root.contains(member)) return fallback;
+  const Json& v = root.at(member);
+  if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > 2147483647)
+    throw cfg::TableFormatError(std::string(file), "", member, "an integer of at least " + std::to_string(min), describe(v));
+  return static_cast<int>(v.get<std::int64_t>());
+}
+
+template <class E, std::size_t N>
+E readName(const Json& root, const char* member, E fallback, const std::array<std::pair<std::string_view, E>, N>& names,
+           std::string_view file) {
+  if (!root.contains(member)) return fallback;
+  const Json& v = root.at(member);
+  if (v.is_string())
+    for (const auto& [name, value] : names)
+      if (v.get<std::string>() == name) return value;
+  std::string expected = "one of";
+  for (const auto& entry : names) expected += " \"" + std::string(entry.first) + "\"";
+  throw cfg::TableFormatError(std::string(file), "", member, expected, describe(v));
+}
+
+constexpr std::array<std::pair<std::string_view, ELanguage>, 4> kLanguages{{
+    {"schinese", ELanguage::schinese}, {"tchinese", ELanguage::tchinese},
+    {"english", ELanguage::english}, {"japanese", ELanguage::japanese}}};
+constexpr std::array<std::pair<std::string_view, EPlatform>, 3> kPlatforms{{
+    {"Default", EPlatform::Default}, {"Steam", EPlatform::Steam}, {"TapTap", EPlatform::TapTap}}};
+
+}  // namespace
+
+GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_view file) {
+  Json root;
+  try {
+    root = Json::parse(jsonText);
+  } catch (const Json::parse_error& e) {
+    throw cfg::TableFormatError(std::string(file), "", "", "JSON text", e.what());
+  }
+  if (!root.is_object()) throw cfg::TableFormatError(std::string(file), "", "", "an object", describe(root));
+  GameSceneSettings s;
+  s.layerLimit = readInt(root, "layerLimit", s.layerLimit, 0, file);
+  s.startDepth = readInt(root, "startDepth", s.startDepth, 0, file);
+  s.language = readName(root, "language", s.language, kLanguages, file);
+  s.platform = readName(root, "platform", s.platform, kPlatforms, file);
+  s.fissionEnergyCap = readInt(root, "fissionEnergyCap", s.fissionEnergyCap, 1, file);
+  return s;
+}
+
+GameSceneSettings LoadGameSceneSettings() {
+  const auto asset = eng::Resources::loadText(kSceneSettingsAsset);
+  if (!asset) {
+    MyLog::Error("没有找到场景设置", kSceneSettingsAsset, "，使用默认值");
+    return {};
+  }
+  return ReadGameSceneSettings(asset->text);
+}
+
+void BuildGameScene(const GameSceneSettings& settings) {
+  // Templates first: a level entered in the first frames builds its map from them.
+  RegisterReactorTemplates();
+
+  // 1. GameMain: created first, so its creation hook sets the bus and logging up before any
+  //    other component of the scene is created, and its start (tables) runs before theirs.
+  auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
+  gameMain->tablesFolder = settings.tablesFolder;
+
+  // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show.
+  eng::Object* simUI = eng::createObject("SimUI");
+  gameMain->simUI = simUI;
+
+  // 3. Mgr: the global access point; its references are set below, once their objects exist.
+  auto* mgr = eng::createObject("Mgr")->addComponent<Mgr>();
+
+  // 4. RuntimeDataMgr: run-time settings and statistics.
+  auto* runtime = eng::createObject("RuntimeDataMgr")->addComponent<RuntimeDataMgr>();
+  runtime->MAX_LAYER = settings.layerLimit;
+  runtime->CurrentDeep = settings.startDepth;
+  runtime->Language = settings.language;
+  runtime->SimUI = simUI;
+
+  // 5. The player object: energy, inventory, container, skill and tech-tree managers, then the
+  //    Player, which starts after them and subscribes to the level manager and the bus.
+  eng::Object* playerObject = eng::createObject("Player");
+  auto* energy = playerObject->addComponent<Energy>();
+  energy->SetMaxFissionEnergy(settings.fissionEnergyCap);
+  auto* inventory = playerObject->addComponent<Plugin>();
+  auto* container = playerObject->addComponent<Energy_Overflow>();
+  auto* skills = playerObject->addComponent<SkillManager>();
+  auto* techTree = playerObject->addComponent<TechTreeMgr>();
+  auto* player = playerObject->addComponent<Player>();
+  player->SetSceneRefs(energy, inventory, container, skills, techTree);
+  runtime->Energy = energy;
+
+  // 6. LevelManager: chapters, levels, the current map and the carried plugins.
+  auto* levels = eng::createObject("LevelManager")->addComponent<LevelManager>();
+
+  // 7. PlatformMgr: started on privacy consent with the scene's platform kind.
+  auto* platform = eng::createObject("PlatformMgr")->addComponent<PlatformMgr>();
+  platform->platformType = settings.platform;
+
+  // 8. The screen canvas the start-up panels are placed under.
+  eng::createObject("Canvas");
+
+  mgr->SetSceneRefs(player, levels, platform);
+}
+
+void RegisterGameScene(std::function<GameSceneSettings()> settings) {
+  eng::Scenes::add(kGameSceneIndex, [settings = std::move(settings)] { BuildGameScene(settings()); });
+}
+
+}  // namespace ember

@@ -1,0 +1,39 @@
+// GameScene: the builder of the game scene, registered by index. It makes the model objects in a
+// fixed, written-down order (GameMain, screen root, Mgr, RuntimeDataMgr, the player object with its
+// components, LevelManager, PlatformMgr, the panel canvas); views join it later. Scene settings
+// come from the asset "scene" (assets/scene.json) unless a caller passes its own (tools, tests).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "game/platform/ELanguage.h"
+#include "game/platform/EPlatform.h"
+
+namespace ember {
+
+struct GameSceneSettings {
+  int layerLimit = 500;          // layers of one reaction before it is a win; RuntimeDataMgr.MAX_LAYER
+  int startDepth = 1;            // depth of the voyage at the start; RuntimeDataMgr.CurrentDeep
+  ELanguage language = ELanguage::schinese;  // language of displayed texts
+  EPlatform platform = EPlatform::Default;   // PlatformMgr's platform kind
+  int fissionEnergyCap = 9999;   // energy; cap on the energy per split (Energy), at least 1
+  std::filesystem::path tablesFolder;  // empty: the text resources under "Config/Json"
+};
+
+inline constexpr int kGameSceneIndex = 0;
+inline constexpr std::string_view kSceneSettingsAsset = "scene";  // assets/scene.json
+
+// Reads the settings from JSON text; a missing member keeps its default, a member of the wrong
+// kind or out of range throws cfg::TableFormatError naming the file and the member.
+GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_view file = "scene.json");
+// The settings of assets/scene.json; the defaults, after an error line, when the asset is missing.
+GameSceneSettings LoadGameSceneSettings();
+
+// Makes the game scene's objects (call inside a scene build or World::batch).
+void BuildGameScene(const GameSceneSettings& settings);
+// Registers the game scene under kGameSceneIndex; settings are read at every load of the scene.
+void RegisterGameScene(std::function<GameSceneSettings()> settings = LoadGameSceneSettings);
+
+}  // namespace ember

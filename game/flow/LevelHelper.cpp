@@ -1,0 +1,26 @@
+// LevelHelper: the level manager through Mgr.
+
+#include "game/flow/LevelHelper.h"
+
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
+#include "game/framework/MyLog.h"
+
+namespace ember {
+namespace {
+LevelManager* levels() {
+  LevelManager* manager = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  if (!manager) MyLog::Error("没有LevelManager");
+  return manager;
+}
+}  // namespace
+
+void LevelHelper::SetChapter(std::string_view id) {
+  if (LevelManager* manager = levels()) manager->SetChapter(id);
+}
+
+void LevelHelper::EnterLevel(Level_V2& level) {
+  if (LevelManager* manager = levels()) manager->EnterLevel(level);
+}
+
+}  // namespace ember

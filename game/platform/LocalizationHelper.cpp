@@ -1,0 +1,67 @@
+// LocalizationHelper: text lookup by key and language, and the change notifications.
+
+#include "game/platform/LocalizationHelper.h"
+
+#include <algorithm>
+
+#include "game/flow/RuntimeDataMgr.h"
+#include "game/framework/ConfigMgr.h"
+#include "game/framework/ConstStr.h"
+
+namespace ember {
+
+ELanguage LocalizationHelper::currentLanguage() {
+  const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+  return data ? data->Language : ELanguage::schinese;
+}
+
+std::string LocalizationHelper::GetLocText(std::string_view key) {
+  const ELanguage language = currentLanguage();
+  if (language != ELanguage::schinese && language != ELanguage::english && language != ELanguage::japanese)
+    return "该语言未实现" + std::string(key);
+  const auto& tables = ConfigMgr::Instance()->Tables();
+  const auto row = tables ? tables->TbLocalization().GetOrDefault(key) : nullptr;
+  if (!row) return std::string(nameOf(language)) + ":未找到" + std::string(key);  // also before any table loads
+  switch (language) {
+    case ELanguage::english: return row->EN;
+    case ELanguage::japanese: return row->JA;
+    default: return row->CN;
+  }
+}
+
+void LocalizationHelper::Register(ILanguageChange* component) { s_textComponents.push_back(component); }
+
+void LocalizationHelper::Deregister(ILanguageChange* component) {
+  const auto it = std::find(s_textComponents.begin(), s_textComponents.end(), component);
+  if (it != s_textComponents.end()) s_textComponents.erase(it);
+}
+
+void LocalizationHelper::SetLanguage(ELanguage language) {
+  if (RuntimeDataMgr* data = RuntimeDataMgr::Instance()) data->Language = language;
+  LanguageChangeHandler();
+}
+
+void LocalizationHelper::LanguageChangeHandler() {
+  const ELanguage language = currentLanguage();
+  const auto components = s_textComponents;  // a copy: a component may deregister while told
+  for (ILanguageChange* component : components) component->OnLanguageChange(language);
+  if (OnLanguageChange) OnLanguageChange(language);
+}
+
+ELanguage LocalizationHelper::SetNextLanguage() {
+  if (LanguageLength == MagicNum::Null) LanguageLength = kLanguageCount;
+  const int current = static_cast<int>(currentLanguage());
+  const ELanguage next = current < LanguageLength - 1 ? static_cast<ELanguage>(current + 1) : ELanguage::schinese;
+  SetLanguage(next);
+  return next;
+}
+
+ELanguage LocalizationHelper::Steam2ELanguage(std::string_view steamLanguage) {
+  if (steamLanguage == "schinese") return ELanguage::schinese;
+  if (steamLanguage == "tchinese") return ELanguage::tchinese;
+  if (steamLanguage == "english") return ELanguage::english;
+  if (steamLanguage == "japanese") return ELanguage::japanese;
+  return ELanguage::english;
+}
+
+}  // namespace ember

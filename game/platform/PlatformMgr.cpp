@@ -1,0 +1,47 @@
+// PlatformMgr: choosing and starting the platform adapter.
+
+#include "game/platform/PlatformMgr.h"
+
+#include "game/flow/RuntimeDataMgr.h"
+#include "game/platform/DefaultPlatform.h"
+#include "game/platform/TapPlatform.h"
+
+namespace ember {
+
+void PlatformMgr::Init() {
+  if (platformType == EPlatform::Steam) return;  // no adapter for Steam
+  if (platformType == EPlatform::TapTap) {
+    _platform = std::make_unique<TapPlatform>();
+  } else {
+    _platform = std::make_unique<DefaultPlatform>();
+  }
+  InitSDK();
+}
+
+void PlatformMgr::SetPlatform(std::unique_ptr<ISDK> platform) {
+  _platform = std::move(platform);
+  InitSDK();
+}
+
+void PlatformMgr::InitSDK() {
+  _platform->InitSDK();
+  if (RuntimeDataMgr* data = RuntimeDataMgr::Instance()) data->Platform = _platform->GetPlatform();
+}
+
+void PlatformMgr::LoginTask() {
+  if (_platform) _platform->LoginBtnClick();
+}
+
+void PlatformMgr::LoginOut() {
+  if (_platform) _platform->LoginOut();
+}
+
+ELanguage PlatformMgr::GetPlatformLanguage() const {
+  return _platform ? _platform->GetPlatformLanguage() : ELanguage::schinese;
+}
+
+void PlatformMgr::OpenStorePage() {
+  if (_platform) _platform->OpenStorePage();
+}
+
+}  // namespace ember

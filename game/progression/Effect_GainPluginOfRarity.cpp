@@ -1,0 +1,23 @@
+// Effect_GainPluginOfRarity: one random plugin of a rarity, drawn with the seeded generator.
+
+#include "game/progression/Effect_GainPluginOfRarity.h"
+
+#include <string>
+#include <vector>
+
+#include "game/framework/ConfigMgr.h"
+#include "game/framework/MathUtils.h"
+#include "game/progression/PlayerHelper.h"
+
+namespace ember {
+
+void Effect_GainPluginOfRarity::OnActive() {
+  std::vector<std::string> ids;  // in the plugin table's record order
+  for (const auto& record : ConfigMgr::Instance()->Tables()->TbPlugin().DataList())
+    if (record->Rarelity == _rarelity) ids.push_back(record->ID);
+  if (ids.empty()) return;
+  const int index = MathUtils::GetRandom(0, static_cast<int>(ids.size()));
+  PlayerHelper::GainPlugin(ids.at(static_cast<std::size_t>(index)));
+}
+
+}  // namespace ember

@@ -1,0 +1,28 @@
+// PlayerAccess: the effects' road to the scene player.
+
+#include "game/progression/PlayerAccess.h"
+
+#include <string>
+
+#include "game/framework/MyLog.h"
+#include "game/progression/Energy.h"
+#include "game/progression/Player.h"
+#include "game/progression/PlayerHelper.h"
+
+namespace ember {
+
+Energy* effectEnergy(std::string_view effect) {
+  ember::Player* player = PlayerHelper::Player();
+  Energy* energy = player ? player->Energy() : nullptr;
+  if (!energy) MyLog::Error(std::string(effect) + "：没有玩家能量，效果未生效");
+  return energy;
+}
+
+Spaceship* effectShip(std::string_view effect) {
+  ember::Player* player = PlayerHelper::Player();
+  Spaceship* ship = player ? player->Spaceship() : nullptr;
+  if (!ship) MyLog::Error(std::string(effect) + "：没有飞船，效果未生效");
+  return ship;
+}
+
+}  // namespace ember
