@@ -1,0 +1,96 @@
+// SimUI_Cursor: touch questions, following the finger, and the end-of-touch clean-up.
+
+#include "game/ui/SimUI_Cursor.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/CollisionLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/text/TextRenderer.h"
+#include "game/flow/RuntimeDataMgr.h"
+
+namespace ember {
+
+void SimUI_Cursor::onCreate() { eng::CollisionLayers::define(kCollisionLayer); }
+
+eng::Vec3 SimUI_Cursor::TouchingPosition() const {
+  if (eng::Input::touchCount() <= 0) return kParkedPosition;
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera) {
+    static bool said = false;  // once per process: this is asked several times a frame
+    if (!said) eng::Log::error("SimUI_Cursor: no main camera to place the touch; the pointer stays parked");
+    said = true;
+    return kParkedPosition;
+  }
+  eng::Vec3 p = camera->screenToWorld(eng::Input::touch(0).position);
+  p.z = 0;
+  return p;
+}
+
+bool SimUI_Cursor::IsTouching() const { return eng::Input::touchCount() > 0; }
+bool SimUI_Cursor::IsJustTouch() const { return _touchCountLastFrame == 0 && eng::Input::touchCount() > 0; }
+bool SimUI_Cursor::IsJustNoTouch() const { return _touchCountLastFrame > 0 && eng::Input::touchCount() <= 0; }
+bool SimUI_Cursor::IsTapUp() const { return IsJustNoTouch() || eng::Input::mouseButtonUp(0); }
+
+bool SimUI_Cursor::IsTouchButNotMove() const {
+  const eng::Vec3 d = TouchingPosition() - _firstTouchPosition;
+  return d.x * d.x + d.y * d.y + d.z * d.z < _touchMoveThreadshold * _touchMoveThreadshold;
+}
+
+bool SimUI_Cursor::IsTouchButMoving() const { return !IsTouchButNotMove() && eng::Input::touchCount() > 0; }
+
+void SimUI_Cursor::onUpdate() {
+  const eng::Vec3 p = TouchingPosition();
+  object().setPosition(p);
+  const int touches = eng::Input::touchCount();
+  if (RuntimeDataMgr* data = RuntimeDataMgr::Instance())
+    if (data->PlayerCurrentHandPlugin && touches > 0) data->PlayerCurrentHandPlugin->setPosition(p);
+  if (_touchCountLastFrame == 0 && touches > 0) _firstTouchPosition = p;
+}
+
+// Runs after the controls' per-frame handlers, so a drop onto a slot or the recycle control in
+// the frame the last finger leaves still finds the plugin in the hand; what is left is dropped.
+void SimUI_Cursor::onLateUpdate() {
+  const int touches = eng::Input::touchCount();
+  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+  if (data && touches <= 0 && _touchCountLastFrame != 0) data->Android_SelectedButton = nullptr;
+  _touchCountLastFrame = touches;
+  if (!data || touches > 0) return;
+  data->Android_SelectedButton = nullptr;
+  if (data->PlayerCurrentHandPlugin) {
+    eng::destroy(data->PlayerCurrentHandPlugin.get());
+    data->PlayerCurrentHandPlugin = nullptr;
+  }
+}
+
+void SimUI_Cursor::EnterButtonArea() {
+  if (SR) SR->sprite = ButtonSprite;
+  if (SR_outline) SR_outline->sprite = ButtonSprite_outline;
+}
+
+void SimUI_Cursor::ExitButtonArea() {
+  if (SR) SR->sprite = NormalSprite;
+  if (SR_outline) SR_outline->sprite = NormalSprite_outline;
+}
+
+void SimUI_Cursor::ShowNum(int num) {
+  if (Kuang) Kuang->setActive(true);
+  if (Text) Text->text = std::to_string(num);
+}
+
+void SimUI_Cursor::HideNum() {
+  if (Kuang) Kuang->setActive(false);
+  if (Text) Text->text.clear();
+}
+
+void SimUI_Cursor::ShowInfo(std::string content) {
+  if (infoText) infoText->text = std::move(content);
+  if (window) window->setActive(true);
+}
+
+void SimUI_Cursor::HideInfo() {
+  if (window) window->setActive(false);
+}
+
+}  // namespace ember

@@ -1,0 +1,72 @@
+// SimUI_Cursor: the game's one in-world pointer. It follows the first finger on the plane z = 0, is
+// parked far away while no finger touches, carries the plugin held in the hand, answers the touch
+// questions the controls ask, and shows a hover window, a number box and an over-a-control look.
+// Reached as RuntimeDataMgr::Instance()->Cursor. Controls find it by a box query on the layer
+// "Cursor" (its BoxCollider is scene content). Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+class FeedbackPlayer;
+class TextRenderer;
+}  // namespace eng
+
+namespace ember {
+
+class SimUI_Cursor final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "SimUI_Cursor";
+  static constexpr std::string_view kCollisionLayer = "Cursor";  // the layer the controls query
+  static constexpr eng::Vec3 kParkedPosition{999, 999, 999};    // where the pointer waits untouched
+
+  // Scene content.
+  std::shared_ptr<const eng::Sprite> NormalSprite;          // away from controls
+  std::shared_ptr<const eng::Sprite> ButtonSprite;          // over a control
+  eng::Ref<eng::SpriteRenderer> SR;
+  std::shared_ptr<const eng::Sprite> NormalSprite_outline;
+  std::shared_ptr<const eng::Sprite> ButtonSprite_outline;
+  eng::Ref<eng::SpriteRenderer> SR_outline;
+  eng::Ref<eng::Object> window;    // the hover information window
+  eng::Ref<eng::TextRenderer> infoText;
+  eng::Ref<eng::FeedbackPlayer> FBs_OnClick;  // never played
+  eng::Ref<eng::Object> Kuang;     // the number box
+  eng::Ref<eng::TextRenderer> Text;
+  float _touchMoveThreadshold = 0.3f;  // world units a finger may move and still tap
+
+  // Touch questions, computed afresh from this frame's input on every call.
+  eng::Vec3 TouchingPosition() const;  // touch 0 on the plane z = 0, or kParkedPosition
+  bool IsTouching() const;
+  bool IsJustTouch() const;
+  bool IsJustNoTouch() const;
+  bool IsTapUp() const;  // a touch ended, or the primary mouse button was released, this frame
+  bool IsTouchButNotMove() const;  // strictly within the threshold of where the touch landed
+  bool IsTouchButMoving() const;
+
+  void EnterButtonArea();
+  void ExitButtonArea();
+  void ShowNum(int num);
+  void HideNum();
+  void ShowInfo(std::string content);
+  void HideInfo();
+
+ protected:
+  void onCreate() override;      // defines the collision layer "Cursor"
+  void onUpdate() override;      // follows the finger; stores where a new touch landed
+  void onLateUpdate() override;  // after every per-frame hook: ends a touch, drops what the hand holds
+
+ private:
+  std::int32_t _touchCountLastFrame = 0;
+  eng::Vec3 _firstTouchPosition;
+};
+
+}  // namespace ember
