@@ -215,7 +215,7 @@ void World::runFrame() {
   m_backend->pollInput(m_input);
   endPhase(Phase::Input);
 
-  enterPhase(Phase::Colliders);  // the collider snapshot is a phase hook of the drawing module
+  enterPhase(Phase::Colliders);  // the collider snapshot is a phase hook of the physics module
   endPhase(Phase::Colliders);
 
   enterPhase(Phase::Start);
