@@ -41,16 +41,16 @@ struct BusState {
   int nextObserverId = 1;
   int dispatchDepth = 0;
   std::vector<Node*> retired;  // unlinked during a dispatch; deleted when the outermost one ends
-
-  BusState() {
-    lists.reserve(kInitialRoom);
-    posting.reserve(kInitialRoom);
-  }
 };
 
-BusState& state() {
-  static BusState s;
-  return s;
+// Constant-initialised, so no first-use guard on the send path and no start-up order to mind.
+constinit BusState g_state;
+
+BusState& state() { return g_state; }
+
+void reserveRoom(BusState& s) {
+  if (s.lists.capacity() < kInitialRoom) s.lists.reserve(kInitialRoom);
+  if (s.posting.capacity() < kInitialRoom) s.posting.reserve(kInitialRoom);
 }
 
 ListenerList* listFor(std::int32_t eventId) {
@@ -139,7 +139,7 @@ void EventBus::ClearAll() {
   // Posted messages are dropped, not pooled.
   std::vector<PostWrapper*> posted;
   posted.swap(s.posting);
-  s.posting.reserve(kInitialRoom);
+  reserveRoom(s);
   for (PostWrapper* w : posted) {
     delete w->Message;
     delete w;
@@ -150,7 +150,9 @@ void EventBus::ClearAll() {
 
 void EventBus::AddListener(std::int32_t eventId, const Listener& listener) {
   if (eventId < 0) return;  // ids come from EventIdOf and are never negative
+  if (!listener.takes(eventId)) return;  // a typed listener would only ignore another class
   auto& s = state();
+  reserveRoom(s);
   const auto index = static_cast<std::size_t>(eventId);
   if (index >= s.lists.size()) s.lists.resize(index + 1);
   if (!s.lists[index]) s.lists[index] = std::make_unique<ListenerList>();
@@ -210,6 +212,7 @@ void EventBus::PostMessage(std::int32_t eventId, IEventMessage* message) {
   wrapper->PostFrame = currentFrame();
   wrapper->EventID = eventId;
   wrapper->Message = message;
+  reserveRoom(state());
   state().posting.push_back(wrapper);
 }
 

@@ -47,9 +47,15 @@ class MessageFieldVisitor {
 
 class IEventMessage : public IReference {
  public:
-  virtual std::int32_t EventId() const = 0;          // the id the bus files this class's listeners under
+  std::int32_t EventId() const { return m_eventId; }  // the id the bus files this class's listeners under
   virtual std::string_view ClassName() const = 0;    // "EnergyChangeEvent"
   virtual void DescribeFields(MessageFieldVisitor& visitor) const = 0;
+
+ protected:
+  explicit IEventMessage(std::int32_t eventId) : m_eventId(eventId) {}
+
+ private:
+  std::int32_t m_eventId;  // a field, not a virtual call: read on every send
 };
 
 namespace detail {
@@ -72,7 +78,7 @@ std::int32_t EventIdOf() {
 template <class T>
 class EventMessage : public IEventMessage {
  public:
-  std::int32_t EventId() const final { return EventIdOf<T>(); }
+  EventMessage() : IEventMessage(EventIdOf<T>()) {}
   std::string_view ClassName() const final { return T::kClassName; }
 };
 

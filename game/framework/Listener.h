@@ -5,9 +5,10 @@
 //   EventBus::AddListener<EnergyChangeEvent>(Listener::Of<&SimUI_EnergyBar::OnEnergyChange>(this));
 //
 // The method takes the message as IEventMessage& (and tests the class itself) or as the concrete
-// message class&, in which case a message of another class is ignored.
+// message class&; a typed listener filed under another class's id is never called.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "game/framework/IEventMessage.h"
@@ -36,11 +37,16 @@ class Listener {
     static_assert(std::is_base_of_v<IEventMessage, typename Traits::Arg>,
                   "Listener::Of: the method must take IEventMessage& or a message class&");
     Class* object = target;  // the method's own class, so a derived pointer gives the same identity
-    return Listener(static_cast<void*>(object), &detail::kListenerMethodTag<Method>, &call<Method>);
+    std::int32_t takes = kAnyClass;
+    if constexpr (!std::is_same_v<typename Traits::Arg, IEventMessage>) takes = EventIdOf<typename Traits::Arg>();
+    return Listener(static_cast<void*>(object), &detail::kListenerMethodTag<Method>, &call<Method>, takes);
   }
 
   void operator()(IEventMessage& message) const { m_call(m_target, message); }
   const void* target() const { return m_target; }
+  // Whether it can take messages filed under that id: a typed listener takes its own class only.
+  // The bus files it nowhere else, so a call needs no test of the class.
+  bool takes(std::int32_t eventId) const { return m_takes == kAnyClass || m_takes == eventId; }
 
   friend bool operator==(const Listener& a, const Listener& b) {
     return a.m_target == b.m_target && a.m_method == b.m_method;
@@ -48,23 +54,22 @@ class Listener {
 
  private:
   using Call = void (*)(void*, IEventMessage&);
-  Listener(void* target, const void* method, Call call) : m_target(target), m_method(method), m_call(call) {}
+  static constexpr std::int32_t kAnyClass = -1;
+  Listener(void* target, const void* method, Call call, std::int32_t takes)
+      : m_target(target), m_method(method), m_call(call), m_takes(takes) {}
 
   template <auto Method>
   static void call(void* target, IEventMessage& message) {
     using Traits = detail::ListenerMethod<Method>;
     auto* object = static_cast<typename Traits::Class*>(target);
-    if constexpr (std::is_same_v<typename Traits::Arg, IEventMessage>) {
-      (object->*Method)(message);
-    } else {
-      if (message.EventId() != EventIdOf<typename Traits::Arg>()) return;  // another class: not ours
-      (object->*Method)(static_cast<typename Traits::Arg&>(message));
-    }
+    if constexpr (std::is_same_v<typename Traits::Arg, IEventMessage>) (object->*Method)(message);
+    else (object->*Method)(static_cast<typename Traits::Arg&>(message));  // filed under its class only
   }
 
   void* m_target;
   const void* m_method;
   Call m_call;
+  std::int32_t m_takes;  // the one class id it takes, or kAnyClass
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "game/framework/ReferencePool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -53,6 +54,18 @@ struct PoolState {
 PoolState& state() {
   static PoolState s;
   return s;
+}
+
+// In front of the map: a release finds its collector by the type_info address in one probe.
+struct CacheSlot {
+  const std::type_info* type = nullptr;
+  ReferenceCollector* collector = nullptr;
+};
+constexpr std::size_t kCacheSlots = 64;  // more than the pooled classes, so collisions are rare
+constinit CacheSlot g_cache[kCacheSlots] = {};
+
+CacheSlot& cacheSlot(const std::type_info* type) {
+  return g_cache[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kCacheSlots];
 }
 }  // namespace
 
@@ -103,6 +116,14 @@ void ReferenceCollector::Clear() {
 // --- ReferencePool
 
 ReferenceCollector& ReferencePool::collectorOf(const std::type_info& type) {
+  CacheSlot& slot = cacheSlot(&type);
+  if (slot.type == &type) return *slot.collector;
+  ReferenceCollector& found = lookUp(type);
+  slot = {&type, &found};
+  return found;
+}
+
+ReferenceCollector& ReferencePool::lookUp(const std::type_info& type) {
   auto& s = state();
   if (auto it = s.byType.find(&type); it != s.byType.end()) return *it->second;
   for (auto& c : s.collectors) {
@@ -125,6 +146,7 @@ int ReferencePool::Count() { return static_cast<int>(state().collectors.size());
 
 void ReferencePool::ClearAll() {
   auto& s = state();
+  for (CacheSlot& slot : g_cache) slot = {};
   s.byType.clear();
   s.collectors.clear();
   ++s_epoch;

@@ -85,7 +85,8 @@ class ReferencePool {
  private:
   template <class T>
   static IReference* make() { return new T(); }
-  static ReferenceCollector& collectorOf(const std::type_info& type);
+  static ReferenceCollector& collectorOf(const std::type_info& type);  // made when missing
+  static ReferenceCollector& lookUp(const std::type_info& type);
   static std::uint64_t epoch() { return s_epoch; }
 
   static inline int s_initCapacity = 100;
