@@ -2,11 +2,13 @@
 
 #include "game/ui/ColorComponent.h"
 
+#include "engine/canvas/CanvasImage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "game/ui/ColorMgr.h"
 
 namespace ember {
@@ -30,7 +32,12 @@ void ColorComponent::InitColor() {
     sr->color = c.withAlpha(sr->color.a);
     alpha = sr->color.a;
   }
+  if (auto* text = object().getComponent<eng::TextRenderer>()) {
+    text->color = c.withAlpha(text->color.a);
+    alpha = text->color.a;
+  }
   if (auto* particles = object().getComponent<eng::ParticleEffect>()) particles->startColor = c.withAlpha(alpha);
+  if (auto* image = object().getComponent<eng::CanvasImage>()) image->color = c.withAlpha(image->color.a);
   // Shared on purpose: every line that uses this material takes the new hue with it.
   if (auto* line = object().getComponent<eng::LineRenderer>(); line && line->material)
     line->material->setColor(c.withAlpha(line->material->color().a));

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestGame.h"
+#include "engine/text/TextRenderer.h"
 #include "game/ui/ColorComponent.h"
 #include "game/ui/ColorMgr.h"
 
@@ -80,6 +83,29 @@ TEST(ColorComponent, ChangesHueAndKeepsEachDrawingsOwnAlpha) {
 
   paint->RefreshColor(G::Lightest);  // at once, within the call
   EXPECT_EQ(sprite->color, kLightest.withAlpha(0.5f));
+}
+
+TEST(ColorComponent, ParticleAlphaFollowsTheTextBeforeTheSprite) {
+  Palette p;
+  eng::ParticleEffect* particles = nullptr;
+  eng::TextRenderer* text = nullptr;
+  eng::CanvasImage* image = nullptr;
+  p.game.build([&] {
+    eng::Object* a = eng::createObject("everything");
+    a->addComponent<eng::SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+    text = a->addComponent<eng::TextRenderer>();
+    text->color = {1, 1, 1, 0.25f};
+    particles = a->addComponent<eng::ParticleEffect>();
+    a->addComponent<ColorComponent>()->colorGroup = G::Mid;
+    eng::RectTransform* panel = eng::RectTransform::create("panel", nullptr);
+    image = panel->object().addComponent<eng::CanvasImage>();
+    image->color = {1, 1, 1, 0.75f};
+    panel->object().addComponent<ColorComponent>()->colorGroup = G::Mid;
+  });
+  p.game.runFrame();
+  EXPECT_EQ(text->color, kMid.withAlpha(0.25f));
+  EXPECT_EQ(particles->startColor, kMid.withAlpha(0.25f));
+  EXPECT_EQ(image->color, kMid.withAlpha(0.75f));
 }
 
 TEST(ColorComponent, RecolouringALineRecoloursEveryLineSharingItsMaterial) {

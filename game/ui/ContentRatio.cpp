@@ -1,0 +1,45 @@
+// ContentRatio: sprite, percentage text and mask position of one row.
+
+#include "game/ui/ContentRatio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
+
+namespace ember {
+
+namespace {
+// The whole part of ratio * 100, cut toward zero; kept inside int so the cast is defined.
+long long wholePercent(float ratio) {
+  const double percent = std::trunc(static_cast<double>(ratio * 100.0f));
+  constexpr double lo = static_cast<double>(std::numeric_limits<int>::min());
+  constexpr double hi = static_cast<double>(std::numeric_limits<int>::max());
+  return static_cast<long long>(std::clamp(percent, lo, hi));
+}
+}  // namespace
+
+void ContentRatio::OnSpwan(int value, float ratio) {
+  if (std::isnan(ratio)) ratio = 0;
+  if (sprite123.empty()) {
+    if (!m_saidNoSprites)
+      eng::Log::warning("ContentRatio on \"" + object().name() + "\": no sprites for the particle counts; none shown");
+    m_saidNoSprites = true;
+  } else if (SR) {
+    const long long last = static_cast<long long>(sprite123.size()) - 1;
+    const long long index = std::clamp(static_cast<long long>(value) - 1, 0LL, last);
+    SR->sprite = sprite123.at(static_cast<std::size_t>(index));
+  }
+  if (Ratio) Ratio->text = std::to_string(wholePercent(ratio)) + "%";
+  if (Mask && ZeroPoint && FullPoint) {
+    const eng::Vec3 zero = ZeroPoint->position();
+    const eng::Vec3 full = FullPoint->position();
+    const float span = eng::distance(zero, full);
+    Mask->setPosition(span < 0.00001f ? zero : zero + (full - zero) * ratio);
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,44 @@
+// ContentRatio: one composition row of a planet card: the particle count's sprite, its share as
+// a whole percentage, and a mask moved from ZeroPoint toward FullPoint by the share. Filled by the
+// planet card, once per element library of the level. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace eng
+
+namespace ember {
+
+class ContentRatio final : public eng::Component {
+ public:
+  static constexpr std::string_view kTypeName = "ContentRatio";
+
+  // Scene content.
+  std::vector<std::shared_ptr<const eng::Sprite>> sprite123;  // one per particle count, from 1
+  eng::Ref<eng::SpriteRenderer> SR;
+  eng::Ref<eng::Object> Mask;
+  eng::Ref<eng::Object> ZeroPoint;
+  eng::Ref<eng::Object> FullPoint;
+  eng::Ref<eng::TextRenderer> Ratio;
+  std::string RewardPluginID;  // read by nothing
+
+  // value: the library's particle count; ratio: its share of all piles (0..1). A NaN share shows
+  // as 0.
+  void OnSpwan(int value, float ratio);
+
+ private:
+  bool m_saidNoSprites = false;
+};
+
+}  // namespace ember
