@@ -1,0 +1,51 @@
+// OffscreenBackend: draws every frame with SDL's software renderer into a 1920x1080 surface; no
+// window, no display, no video driver. A fixed time step, no input (tests inject nothing here;
+// use the headless backend for input), URLs recorded. For `emberark shot`, the stored-image test
+// and the render benchmark.
+// Supports: [ ] input  [x] drawing (software)  [x] PNG shot  [x] last frame as an Image
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/render/Image.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace eng {
+
+class OffscreenBackend final : public Backend {
+ public:
+  // Throws std::runtime_error when SDL cannot make the surface or the software renderer.
+  explicit OffscreenBackend(Vec2 size = {1920, 1080}, double step = 1.0 / 120.0);
+  ~OffscreenBackend() override;
+
+  double frameDelta() override { m_realtime += m_step; return m_step; }
+  double realtime() const override { return m_realtime; }
+  void pollInput(InputState&) override {}
+  void draw(World& world) override;
+  Vec2 screenSize() const override { return m_size; }
+  void openURL(const std::string& url) override { m_openedUrls.push_back(url); }
+
+  // The last drawn frame. Throws std::runtime_error with SDL's reason when the file cannot be written.
+  void savePng(const std::filesystem::path& file) const;
+  std::shared_ptr<Image> frame() const;  // a copy, RGBA
+  std::size_t lastCommandCount() const { return m_lastCommands; }
+  const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
+
+ private:
+  Vec2 m_size;
+  double m_step;
+  double m_realtime = 0;
+  SDL_Surface* m_surface = nullptr;
+  SDL_Renderer* m_sdlRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> m_renderer;
+  std::size_t m_lastCommands = 0;
+  std::vector<std::string> m_openedUrls;
+};
+
+}  // namespace eng

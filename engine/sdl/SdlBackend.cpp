@@ -1,0 +1,118 @@
+// SdlBackend: window, event pump, letterboxed drawing and frame pacing.
+
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Pointer.h"
+#include "engine/sdl/SdlImageLoader.h"
+
+namespace eng {
+
+namespace {
+constexpr Uint64 kSpinMicroseconds = 1500;  // sleep until this close to the deadline, then spin
+constexpr double kFirstFrameSeconds = 1.0 / 120;  // the first frame has no previous one to measure from
+}  // namespace
+
+SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options)), m_input(m_options.layout) {
+  installSdlImageLoader();
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 through our own tracker
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw NoDisplayError(std::string("no display for a window (SDL: ") + SDL_GetError() + ")");
+  // With no X11, Wayland or console display SDL falls back to a driver that shows nothing; only
+  // someone who asked for it by SDL_VIDEODRIVER gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw NoDisplayError("no display (SDL found only its \"" + driver + "\" video driver; DISPLAY and WAYLAND_DISPLAY are unset)");
+  }
+  m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
+                              m_options.height, SDL_WINDOW_RESIZABLE);
+  if (!m_window) {
+    const std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw NoDisplayError("no window (SDL: " + why + ")");
+  }
+  // No vsync: pace() holds the frame cap, which the game may change at run time.
+  m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
+  if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m_sdlRenderer) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("no renderer for the window (SDL: " + why + ")");
+  }
+  m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
+  m_start = m_lastFrame = m_nextDeadline = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+  m_renderer.reset();  // textures go before their renderer
+  SDL_DestroyRenderer(m_sdlRenderer);
+  SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::frameDelta() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (m_frames++ == 0) {
+    m_lastFrame = now;  // building the scene is not frame time
+    return kFirstFrameSeconds;
+  }
+  const double delta = static_cast<double>(now - m_lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
+  m_lastFrame = now;
+  return delta;
+}
+
+double SdlBackend::realtime() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Letterbox SdlBackend::currentLetterbox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+  return Letterbox::fit(m_options.layout, {static_cast<float>(w), static_cast<float>(h)});
+}
+
+void SdlBackend::pollInput(InputState& state) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  // Events come in window coordinates; the letterbox is in output pixels. Without high-DPI they match.
+  m_input.setView(Letterbox::fit(m_options.layout, {static_cast<float>(ww), static_cast<float>(wh)}),
+                  {static_cast<float>(ww), static_cast<float>(wh)});
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit();
+    m_input.handle(e);
+  }
+  m_input.snapshot(state);
+}
+
+void SdlBackend::draw(World& world) {
+  if (Pointer::visible() != m_pointerShown) {
+    m_pointerShown = Pointer::visible();
+    SDL_ShowCursor(m_pointerShown ? SDL_ENABLE : SDL_DISABLE);
+  }
+  m_renderer->draw(buildDrawList(world, m_options.layout), currentLetterbox());
+  SDL_RenderPresent(m_sdlRenderer);
+}
+
+void SdlBackend::pace(int targetFps) {
+  if (targetFps <= 0) return;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / static_cast<Uint64>(targetFps);
+  Uint64 now = SDL_GetPerformanceCounter();
+  m_nextDeadline += period;
+  if (now > m_nextDeadline + period) m_nextDeadline = now;  // fell far behind: start counting again
+  for (now = SDL_GetPerformanceCounter(); now < m_nextDeadline; now = SDL_GetPerformanceCounter()) {
+    const Uint64 leftMicros = (m_nextDeadline - now) * 1000000 / freq;
+    if (leftMicros > kSpinMicroseconds) SDL_Delay(static_cast<Uint32>((leftMicros - kSpinMicroseconds) / 1000));
+  }
+}
+
+void SdlBackend::openURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::warning("open URL \"" + url + "\" failed: " + SDL_GetError());
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+// SdlBackend: the real window. A resizable SDL2 window showing the 1920x1080 landscape layout
+// scaled uniformly, the bands beside it in the background colour; real frame times; pacing to the
+// frame cap (120); input through SdlInput; the system pointer shown or hidden as eng::Pointer says.
+// Supports: [x] mouse as touch 0  [x] real touches (lowest free ids)  [x] mouse release
+//           [x] keys (edges, no repeats)  [x] "Mouse ScrollWheel"  [x] pointer hiding  [x] open URL
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Backend.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace eng {
+
+// No display to open a window on (no X11 or Wayland server, or SDL could not reach it).
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SdlWindowOptions {
+  std::string title = "Ember Ark";
+  Vec2 layout{1920, 1080};  // layout pixels the game is built for
+  int width = 1280;         // window pixels at start; the user may resize
+  int height = 720;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Throws NoDisplayError without a display, std::runtime_error for other SDL failures.
+  explicit SdlBackend(SdlWindowOptions options = {});
+  ~SdlBackend() override;
+
+  double frameDelta() override;
+  double realtime() const override;
+  void pollInput(InputState& state) override;
+  void draw(World& world) override;
+  void pace(int targetFps) override;
+  Vec2 screenSize() const override { return m_options.layout; }
+  void openURL(const std::string& url) override;
+
+ private:
+  Letterbox currentLetterbox() const;
+
+  SdlWindowOptions m_options;
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_sdlRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> m_renderer;
+  SdlInput m_input;
+  Uint64 m_start = 0;
+  Uint64 m_lastFrame = 0;
+  Uint64 m_nextDeadline = 0;
+  std::uint64_t m_frames = 0;
+  bool m_pointerShown = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+// SdlRenderer: textures, the rect fast paths and the geometry fallback.
+
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+constexpr float kAligned = 1e-3f;  // pixels: corners closer than this share an edge
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool near(float a, float b) { return std::fabs(a - b) < kAligned; }
+
+// True when the command is made only of DrawCommand::addQuad quads.
+bool isQuadList(const DrawCommand& cmd) {
+  if (cmd.vertices.size() % 4 != 0 || cmd.indices.size() != cmd.vertices.size() / 4 * 6) return false;
+  static constexpr int kPattern[6] = {0, 1, 2, 0, 2, 3};
+  for (std::size_t q = 0; q < cmd.vertices.size() / 4; ++q)
+    for (int k = 0; k < 6; ++k)
+      if (cmd.indices[q * 6 + static_cast<std::size_t>(k)] != static_cast<int>(q * 4) + kPattern[k]) return false;
+  return true;
+}
+
+bool alignedOneColour(const Vertex* v) {
+  return near(v[0].position.y, v[1].position.y) && near(v[1].position.x, v[2].position.x) &&
+         near(v[2].position.y, v[3].position.y) && near(v[3].position.x, v[0].position.x) && v[0].color == v[1].color &&
+         v[0].color == v[2].color && v[0].color == v[3].color;
+}
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
+  if (auto it = m_textures.find(image->id()); it != m_textures.end()) return it->second.texture;
+  SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->width(),
+                                       image->height());
+  if (!tex) {
+    Log::error("SdlRenderer: no texture for image \"" + image->name() + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  // ARGB8888 is the software blitters' home format; Image packs 0xAABBGGRR.
+  std::vector<std::uint32_t> argb(image->pixels().size());
+  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(), [](std::uint32_t p) {
+    return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+  });
+  SDL_UpdateTexture(tex, nullptr, argb.data(), image->width() * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  m_textures.emplace(image->id(), CachedTexture{image, tex});
+  return tex;
+}
+
+void SdlRenderer::dropDeadTextures() {
+  for (auto it = m_textures.begin(); it != m_textures.end();) {
+    if (it->second.image.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = m_textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::draw(const DrawList& list, Letterbox box) {
+  dropDeadTextures();
+  const SDL_Color bg = sdlColor(list.background);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(m_renderer);  // the whole output: the letterbox bands too
+  for (const DrawCommand& cmd : list.commands) drawCommand(cmd, box);
+}
+
+void SdlRenderer::drawCommand(const DrawCommand& cmd, Letterbox box) {
+  if (cmd.indices.empty()) return;
+  SDL_Texture* tex = nullptr;
+  if (cmd.image) {
+    tex = texture(cmd.image);
+    if (!tex) return;
+    SDL_SetTextureBlendMode(tex, sdlBlend(cmd.blend));
+  }
+  SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
+  if (!drawAsRects(cmd, tex, box)) drawGeometry(cmd, tex, box);
+}
+
+bool SdlRenderer::drawAsRects(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box) {
+  if (!isQuadList(cmd)) return false;
+  const std::size_t quads = cmd.vertices.size() / 4;
+  for (std::size_t q = 0; q < quads; ++q)
+    if (!alignedOneColour(&cmd.vertices[q * 4])) return false;
+
+  auto dstOf = [&](const Vertex* v) {
+    const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
+    return SDL_FRect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+  };
+  if (!tex) {
+    // Runs of one colour go in one call (scan lines are hundreds of rects).
+    std::vector<SDL_FRect> run;
+    for (std::size_t q = 0; q < quads;) {
+      const Color c = cmd.vertices[q * 4].color;
+      run.clear();
+      for (; q < quads && cmd.vertices[q * 4].color == c; ++q) run.push_back(dstOf(&cmd.vertices[q * 4]));
+      const SDL_Color sc = sdlColor(c);
+      SDL_SetRenderDrawColor(m_renderer, sc.r, sc.g, sc.b, sc.a);
+      SDL_RenderFillRectsF(m_renderer, run.data(), static_cast<int>(run.size()));
+    }
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  for (std::size_t q = 0; q < quads; ++q) {
+    const Vertex* v = &cmd.vertices[q * 4];
+    const SDL_Color sc = sdlColor(v[0].color);
+    SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(tex, sc.a);
+    const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
+    const float w0 = std::min(v[0].uv.y, v[2].uv.y), w1 = std::max(v[0].uv.y, v[2].uv.y);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(w0 * static_cast<float>(th))),
+                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((w1 - w0) * static_cast<float>(th)))};
+    const SDL_FRect dst = dstOf(v);
+    // Corners run top-left, top-right, bottom-right, bottom-left; mirrored ones flip the copy.
+    int flip = SDL_FLIP_NONE;
+    if ((v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((v[3].position.y < v[0].position.y) != (v[3].uv.y < v[0].uv.y)) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_renderer, tex, &src, &dst);
+    else SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
+}
+
+void SdlRenderer::drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box) {
+  m_vertices.clear();
+  m_vertices.reserve(cmd.vertices.size());
+  for (const Vertex& v : cmd.vertices) {
+    const Vec2 p = box.toWindow(v.position);
+    m_vertices.push_back({{p.x, p.y}, sdlColor(v.color), {v.uv.x, v.uv.y}});
+  }
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  SDL_RenderGeometry(m_renderer, tex, m_vertices.data(), static_cast<int>(m_vertices.size()), cmd.indices.data(),
+                     static_cast<int>(cmd.indices.size()));
+}
+
+}  // namespace eng
