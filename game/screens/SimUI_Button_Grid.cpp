@@ -1,0 +1,30 @@
+// SimUI_Button_Grid: shows the pile under the cursor in the cursor's number box.
+
+#include "game/screens/SimUI_Button_Grid.h"
+
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
+#include "game/reactor/Element.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/MapGrid.h"
+#include "game/ui/SimUI_Cursor.h"
+
+namespace ember {
+
+void SimUI_Button_Grid::OnCursorEnter() {
+  SimUI_Button::OnCursorEnter();
+  Mgr* mgr = Mgr::I();
+  LevelManager* levels = mgr ? mgr->LevelManager() : nullptr;
+  Map* map = levels ? levels->NowMap() : nullptr;
+  if (!map || !map->IsInRange(IndexPos)) return;  // a smaller map has no cell here
+  const Element* element = map->GetGrid(IndexPos)->Element();
+  if (!element || element->Value() < 1) return;  // the number box keeps what it showed
+  if (SimUI_Cursor* cursor = Cursor()) cursor->ShowNum(element->Value());
+}
+
+void SimUI_Button_Grid::OnCursorExit() {
+  SimUI_Button::OnCursorExit();
+  if (SimUI_Cursor* cursor = Cursor()) cursor->HideNum();
+}
+
+}  // namespace ember
