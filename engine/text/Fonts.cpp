@@ -1,4 +1,4 @@
-// Fonts: one installed FontMetrics per process.
+// Fonts: the installed metrics and glyph source.
 
 #include "engine/text/Fonts.h"
 
@@ -7,18 +7,24 @@
 namespace eng::Fonts {
 
 namespace {
-std::shared_ptr<const FontMetrics>& installed() {
-  static std::shared_ptr<const FontMetrics> m = std::make_shared<FixedFontMetrics>();
-  return m;
+struct Installed {
+  std::shared_ptr<const FontMetrics> metrics = std::make_shared<FixedFontMetrics>();
+  std::shared_ptr<GlyphSource> glyphs;
+};
+Installed& installed() {
+  static Installed i;
+  return i;
 }
 }  // namespace
 
-const FontMetrics& metrics() { return *installed(); }
+const FontMetrics& metrics() { return *installed().metrics; }
+GlyphSource* glyphs() { return installed().glyphs.get(); }
 
-void install(std::shared_ptr<const FontMetrics> metrics) {
-  installed() = metrics ? std::move(metrics) : std::make_shared<FixedFontMetrics>();
+void install(std::shared_ptr<const FontMetrics> metrics, std::shared_ptr<GlyphSource> glyphs) {
+  installed().metrics = metrics ? std::move(metrics) : std::make_shared<FixedFontMetrics>();
+  installed().glyphs = std::move(glyphs);
 }
 
-void reset() { installed() = std::make_shared<FixedFontMetrics>(); }
+void reset() { installed() = Installed{}; }
 
 }  // namespace eng::Fonts

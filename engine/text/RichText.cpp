@@ -2,9 +2,9 @@
 
 #include "engine/text/RichText.h"
 
-#include <charconv>
-
 #include "engine/text/Utf8.h"
+
+#include <charconv>
 
 namespace eng {
 
@@ -28,7 +28,8 @@ struct Stacks {
 };
 
 std::string_view unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 

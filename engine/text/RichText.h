@@ -5,20 +5,20 @@
 // unknown tag, a malformed value) stays as literal text, so a stray "<" in a sentence shows.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
-
 namespace eng {
 
 struct CharStyle {
-  float size = 36;                 // layout units
+  float size = 36;  // layout units
   bool bold = false;
-  std::optional<Color> color;      // set by <color>; none = the text's own colour at drawing time
-  int link = -1;                   // index into StyledText::links, -1 = not in a link
+  std::optional<Color> color;  // set by <color>; none = the text's own colour at drawing time
+  int link = -1;               // index into StyledText::links, -1 = not in a link
   friend bool operator==(const CharStyle&, const CharStyle&) = default;
 };
 

@@ -2,10 +2,10 @@
 
 #include "engine/text/TextLayout.h"
 
-#include <algorithm>
-
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -30,7 +30,8 @@ class Layouter {
     const auto& sa = m_t.styles[static_cast<std::size_t>(a)];
     const auto& sb = m_t.styles[static_cast<std::size_t>(b)];
     if (sa.size != sb.size || sa.bold != sb.bold) return 0;
-    return m_m.kerning(m_t.codes[static_cast<std::size_t>(a)], m_t.codes[static_cast<std::size_t>(b)], sa.size, sa.bold);
+    return m_m.kerning(m_t.codes[static_cast<std::size_t>(a)], m_t.codes[static_cast<std::size_t>(b)], sa.size,
+                       sa.bold);
   }
   char32_t code(int i) const { return m_t.codes[static_cast<std::size_t>(i)]; }
   bool breakableBetween(int a, int b) const {
@@ -134,7 +135,8 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, const FontM
       if (i > r.start) pen += lay.kerning(i - 1, i);
       const auto& s = st.styles[static_cast<std::size_t>(i)];
       const float a = lay.advance(i);
-      out.glyphs.push_back({st.codes[static_cast<std::size_t>(i)], pen, line.baseline, a, s.size, s.bold, s.color, s.link});
+      out.glyphs.push_back(
+          {st.codes[static_cast<std::size_t>(i)], pen, line.baseline, a, s.size, s.bold, s.color, s.link});
       pen += a;
       if (!utf8::isSpace(st.codes[static_cast<std::size_t>(i)])) line.width = pen;
     }

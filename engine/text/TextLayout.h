@@ -4,15 +4,15 @@
 // Pure data: the world text and the canvas text build one and draw or hit-test it.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/text/FontMetrics.h"
 #include "engine/text/Rect.h"
 #include "engine/text/RichText.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -20,21 +20,21 @@ enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
-  float size = 36;               // layout units; <size=N> overrides it inside the tag
-  bool bold = false;             // <b> sets it inside the tag
-  HAlign align = HAlign::Left;   // within the box width, or within the widest line when there is no box
-  float boxWidth = 0;            // layout units; 0 = no wrapping (lines break only at "\n")
-  bool richText = true;          // false: tags are shown as text
+  float size = 36;              // layout units; <size=N> overrides it inside the tag
+  bool bold = false;            // <b> sets it inside the tag
+  HAlign align = HAlign::Left;  // within the box width, or within the widest line when there is no box
+  float boxWidth = 0;           // layout units; 0 = no wrapping (lines break only at "\n")
+  bool richText = true;         // false: tags are shown as text
 };
 
 struct LaidGlyph {
   char32_t code = 0;
-  float x = 0;                     // pen position: left of the advance
-  float baseline = 0;              // y of the baseline, down from the top
+  float x = 0;         // pen position: left of the advance
+  float baseline = 0;  // y of the baseline, down from the top
   float advance = 0;
   float size = 0;
   bool bold = false;
-  std::optional<Color> tagColor;   // from <color>; resolve with drawColor()
+  std::optional<Color> tagColor;  // from <color>; resolve with drawColor()
   int link = -1;
 };
 
@@ -51,7 +51,7 @@ struct LinkBox {
 };
 
 struct TextLayout {
-  std::vector<LaidGlyph> glyphs;      // in text order; white space included (it draws nothing)
+  std::vector<LaidGlyph> glyphs;  // in text order; white space included (it draws nothing)
   std::vector<LaidLine> lines;
   std::vector<std::string> linkIds;
   std::vector<LinkBox> linkBoxes;

@@ -75,15 +75,15 @@ std::string encode(std::u32string_view codes) {
 }
 
 bool isCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x2FDF)      // radicals
-         || (c >= 0x3000 && c <= 0x30FF)   // CJK punctuation, hiragana, katakana
-         || (c >= 0x3100 && c <= 0x31FF)   // bopomofo, kanbun, katakana extensions
-         || (c >= 0x3200 && c <= 0x4DBF)   // enclosed, compatibility, extension A
-         || (c >= 0x4E00 && c <= 0x9FFF)   // unified ideographs
-         || (c >= 0xAC00 && c <= 0xD7AF)   // Hangul syllables
-         || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-         || (c >= 0xFE30 && c <= 0xFE4F)   // compatibility forms
-         || (c >= 0xFF00 && c <= 0xFFEF)   // full-width and half-width forms
+  return (c >= 0x2E80 && c <= 0x2FDF)        // radicals
+         || (c >= 0x3000 && c <= 0x30FF)     // CJK punctuation, hiragana, katakana
+         || (c >= 0x3100 && c <= 0x31FF)     // bopomofo, kanbun, katakana extensions
+         || (c >= 0x3200 && c <= 0x4DBF)     // enclosed, compatibility, extension A
+         || (c >= 0x4E00 && c <= 0x9FFF)     // unified ideographs
+         || (c >= 0xAC00 && c <= 0xD7AF)     // Hangul syllables
+         || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+         || (c >= 0xFE30 && c <= 0xFE4F)     // compatibility forms
+         || (c >= 0xFF00 && c <= 0xFFEF)     // full-width and half-width forms
          || (c >= 0x20000 && c <= 0x3FFFF);  // extensions B and later
 }
 

@@ -1,10 +1,9 @@
 // Rich-text tags: styles per character, nesting, and text that only looks like a tag.
 
 #include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/text/Utf8.h"
 
 namespace eng {
 namespace {
@@ -40,9 +39,7 @@ TEST(RichText, ClosingTagWithNothingOpenIsDropped) {
   EXPECT_EQ(t.styles[1], kBase);
 }
 
-TEST(RichText, OffShowsTagsAsText) {
-  EXPECT_EQ(parseRichText("<b>a</b>", kBase, false).codes, U"<b>a</b>");
-}
+TEST(RichText, OffShowsTagsAsText) { EXPECT_EQ(parseRichText("<b>a</b>", kBase, false).codes, U"<b>a</b>"); }
 
 TEST(RichText, TagColourAlphaIsHeldToTheTextAlpha) {
   const auto t = parseRichText("<color=#00FF0080>a</color>", kBase);
@@ -60,9 +57,11 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
   const Case cases[] = {
       {"a衡烬者", U"a衡烬者"},
       {"\xF0\x9F\x94\xA5", U"\U0001F525"},
-      {"a\xFF" "b", U"a\uFFFDb"},          // a byte that never starts a character
-      {"\xE8\xA1", U"\uFFFD\uFFFD"},        // cut short at the end
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong slash
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},                            // a byte that never starts a character
+      {"\xE8\xA1", U"\uFFFD\uFFFD"},            // cut short at the end
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong slash
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
   };
   for (const auto& c : cases) {

@@ -1,12 +1,11 @@
 // Text layout with the fixed headless metrics: a CJK character is one size wide, any other half
 // a size, a line 1.25 sizes high. Size 20 throughout: CJK 20, Latin 10, line 25.
 
+#include "engine/text/FixedFontMetrics.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/text/FixedFontMetrics.h"
-#include "engine/text/Utf8.h"
 
 namespace eng {
 namespace {
@@ -17,7 +16,8 @@ std::vector<std::string> lineTexts(const TextLayout& l) {
   std::vector<std::string> out;
   for (const auto& line : l.lines) {
     std::string s;
-    for (int i = 0; i < line.glyphCount; ++i) utf8::append(s, l.glyphs.at(static_cast<std::size_t>(line.firstGlyph + i)).code);
+    for (int i = 0; i < line.glyphCount; ++i)
+      utf8::append(s, l.glyphs.at(static_cast<std::size_t>(line.firstGlyph + i)).code);
     out.push_back(s);
   }
   return out;
