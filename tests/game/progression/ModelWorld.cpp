@@ -20,7 +20,9 @@
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
 #include "game/progression/Plugin.h"
+#include "game/progression/ISkill.h"
 #include "game/progression/Spaceship.h"
+#include "game/progression/TechTree.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 
@@ -45,6 +47,16 @@ class Describer final : public MessageFieldVisitor {
   void Field(std::string_view, std::string_view v) override { out += " " + std::string(v); }
   void Field(std::string_view, GridPos p) override { out += " " + std::to_string(p.x) + "," + std::to_string(p.y); }
   void EnumField(std::string_view, std::string_view name, std::int32_t) override { out += " " + std::string(name); }
+  void Field(std::string_view, const TechTreeNode* node) override {
+    static constexpr const char* kStates[] = {"CostEnergy", "Unlocked", "Locked"};
+    if (node) out += " " + node->Id() + ":" + kStates[static_cast<int>(node->State())];
+  }
+  void Field(std::string_view, const TechTree* tree) override {
+    if (tree) out += " " + tree->Id();
+  }
+  void Field(std::string_view, const ISkill* skill) override {
+    if (skill) out += " " + skill->Id();
+  }
 };
 
 }  // namespace

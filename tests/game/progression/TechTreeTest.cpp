@@ -1,0 +1,147 @@
+// Tech tree: the states after the build, buying with energy, and the rule that a bought node
+// stays bought (no node grants its boost twice).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/progression/Energy.h"
+#include "game/progression/Player.h"
+#include "game/progression/SkillManager.h"
+#include "game/progression/TechTreeHelper.h"
+#include "game/progression/TechTreeMgr.h"
+#include "tests/game/progression/ModelWorld.h"
+
+namespace ember::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using State = TechTreeNode::ETechTreeNodeState;
+
+struct Node {
+  std::string id;
+  int cost = 0;
+  Strings children;
+  std::string boost = "Boost_ChargeLimit_1";
+};
+
+std::string treeJson(const std::vector<Node>& nodes, const std::string& id = "1") {
+  std::string out = R"([{"TechTreeID": ")" + id + R"(", "TechTreeNodeList": [)";
+  int x = 0;
+  for (const Node& n : nodes) {
+    if (x) out += ",";
+    std::string children;
+    for (const auto& c : n.children) children += (children.empty() ? "\"" : ",\"") + c + "\"";
+    out += R"({"NodeID": ")" + n.id + R"(", "IndexX": )" + std::to_string(x++) + R"(, "IndexY": 0, "ChildNodes": [)" +
+           children + R"(], "UnlockCost": )" + std::to_string(n.cost) + R"(, "BindBoostID": ")" + n.boost + R"("})";
+  }
+  return out + "]}]";
+}
+
+std::string stateName(State s) {
+  switch (s) {
+    case State::CostEnergy: return "CostEnergy";
+    case State::Unlocked: return "Unlocked";
+    case State::Locked: return "Locked";
+  }
+  return "?";
+}
+
+std::map<std::string, std::string> states(const ModelWorld& world) {
+  std::map<std::string, std::string> out;
+  for (const auto& node : world.player().TechTreeMgr()->CurTree()->Nodes()) out[node->Id()] = stateName(node->State());
+  return out;
+}
+
+std::unique_ptr<ModelWorld> worldWithTree(const std::vector<Node>& nodes) {
+  auto world = std::make_unique<ModelWorld>(TableTexts::traceTables().set("tech_tbtechtree", treeJson(nodes)));
+  world->startRun();
+  return world;
+}
+
+TEST(TechTree, StatesAfterTheBuild) {
+  struct Case {
+    const char* name;
+    std::vector<Node> nodes;
+    std::map<std::string, std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"chain", {{"A", 0, {"B"}}, {"B", 5, {"C"}}, {"C", 5}}, {{"A", "Unlocked"}, {"B", "CostEnergy"}, {"C", "Locked"}}},
+      {"parentless", {{"P", 10}, {"Q", 0}}, {{"P", "CostEnergy"}, {"Q", "Unlocked"}}},
+      {"two parents", {{"A", 0, {"C"}}, {"B", 5, {"C"}}, {"C", 5}},
+       {{"A", "Unlocked"}, {"B", "CostEnergy"}, {"C", "Locked"}}},
+      // A cost-0 child listed before its cost-0 parent is unlocked first and stays unlocked.
+      {"free child first", {{"kid", 0}, {"mum", 0, {"kid", "next"}}, {"next", 5}},
+       {{"kid", "Unlocked"}, {"mum", "Unlocked"}, {"next", "CostEnergy"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto world = worldWithTree(c.nodes);
+    EXPECT_EQ(states(*world), c.expected);
+  }
+}
+
+TEST(TechTree, BuyingNeedsTheEnergyAndPaysBeforeTheStateChanges) {
+  auto world = worldWithTree({{"A", 0, {"B"}}, {"B", 5, {"C"}}, {"C", 5}});
+  Energy& energy = world->energy();
+  energy.SetEnergyChange(4 - std::int64_t{energy.Value()});
+  EXPECT_FALSE(TechTreeHelper::UnlockNode("B", false));
+  EXPECT_EQ(states(*world).at("B"), "CostEnergy");
+
+  energy.SetEnergyChange(3);
+  world->clearMessages();
+  EXPECT_TRUE(TechTreeHelper::UnlockNode("B", false));
+  EXPECT_EQ(energy.Value(), 2);
+  EXPECT_EQ(world->messages({"EnergyChangeEvent", "Evt_TechTreeNodeStateChange", "Evt_SkillChange"}),
+            (Strings{"EnergyChangeEvent -5 2 300", "Evt_TechTreeNodeStateChange B:Unlocked",
+                     "Evt_SkillChange Add TechTree Boost_ChargeLimit_1", "Evt_TechTreeNodeStateChange C:CostEnergy"}));
+  EXPECT_FALSE(TechTreeHelper::UnlockNode("B", false)) << "an unlocked node cannot be bought again";
+  EXPECT_FALSE(TechTreeHelper::UnlockNode("nowhere", false));
+  EXPECT_EQ(world->errorLines().back(), "Map中不存在nowhere的节点");
+}
+
+TEST(TechTree, ABoughtNodeStaysBoughtWhenAParentIsUnlockedLater) {
+  // kid is unlocked for free first; unlocking its parent afterwards must not reopen it.
+  auto world = worldWithTree({{"mum", 7, {"kid"}}, {"kid", 3, {}, "Boost_FissionEnergy_1"}});
+  world->energy().SetEnergyChange(1000);
+  EXPECT_TRUE(TechTreeHelper::UnlockNode("kid", true));
+  const int splitAfterKid = world->energy().FissionEnergy();
+  EXPECT_TRUE(TechTreeHelper::UnlockNode("mum", false));
+  EXPECT_EQ(states(*world).at("kid"), "Unlocked");
+  EXPECT_FALSE(TechTreeHelper::UnlockNode("kid", false));
+  EXPECT_EQ(world->energy().FissionEnergy(), splitAfterKid) << "the per-split boost was granted once";
+}
+
+TEST(TechTree, CostZeroNodesGrantTheirBoostsOnceAtTheShipsStart) {
+  ModelWorld world;  // the trace tables: free_child (per split +2) listed before free (capacity +200)
+  world.startRun();
+  EXPECT_EQ(world.energy().FissionEnergy(), 12);
+  EXPECT_EQ(world.energy().MaxValue(), 500);
+  EXPECT_FALSE(TechTreeHelper::UnlockNode("free_child", false));
+  EXPECT_EQ(world.player().SkillManager()->Skills().size(), 2u);
+}
+
+TEST(TechTree, ReplacingTheTreeAnnouncesTheNewBeforeDestroyingTheOld) {
+  ModelWorld world;
+  world.startRun();
+  world.clearMessages();
+  TechTreeHelper::CreateTechTree("1");
+  EXPECT_EQ(world.messages({"Evt_TechTreeInit", "Evt_TechTreeDestroy"}),
+            (Strings{"Evt_TechTreeInit 1", "Evt_TechTreeDestroy 1"}));
+  EXPECT_EQ(world.player().TechTreeMgr()->CurTree()->Nodes().size(), 5u);
+}
+
+TEST(TechTree, GainBoostDirectlyUnlocksBoundNodesOrGoesToTheBar) {
+  auto world = worldWithTree({{"X", 9, {}, "Boost_EnergyCapacity_3"}, {"Y", 9, {}, "Boost_EnergyCapacity_3"}});
+  TechTreeMgr& mgr = *world->player().TechTreeMgr();
+  EXPECT_TRUE(TechTreeHelper::GainBoostDirectly(mgr, "Boost_EnergyCapacity_3"));
+  EXPECT_EQ(states(*world), (std::map<std::string, std::string>{{"X", "Unlocked"}, {"Y", "Unlocked"}}));
+  world->clearMessages();
+  EXPECT_FALSE(TechTreeHelper::GainBoostDirectly(mgr, "Boost_ChargeLimit_2"));
+  EXPECT_EQ(world->messages({"Evt_SkillChange"}), Strings{"Evt_SkillChange Add Bar Boost_ChargeLimit_2"});
+}
+
+}  // namespace
+}  // namespace ember::test
