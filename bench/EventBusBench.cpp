@@ -2,15 +2,15 @@
 // three listeners each), with and without a send observer. Counts heap allocations per burst:
 // after the first burst there should be none.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/GameMessages.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -52,7 +52,8 @@ void burst() {
     EventBus::SendMessage(ReferencePool::Spawn<Evt_ReactionContextChange>()->Set(nullptr));
     EventBus::SendMessage(ReferencePool::Spawn<Evt_Trigger_Fission>()->Set(nullptr, nullptr, 4, 0));
     EventBus::SendMessage(ReferencePool::Spawn<ElementFissionEvent>()->Set({3, 3}));
-    for (int d = 0; d < 4; ++d) EventBus::SendMessage(ReferencePool::Spawn<FissionElementMoveEvent>()->Set({3, 3}, {d, 3}));
+    for (int d = 0; d < 4; ++d)
+      EventBus::SendMessage(ReferencePool::Spawn<FissionElementMoveEvent>()->Set({3, 3}, {d, 3}));
   }
 }
 
@@ -72,10 +73,10 @@ void run(benchmark::State& state, bool observed) {
   }
   if (observed) EventBus::RemoveSendObserver(observer);
   EventBus::ClearAll();
-  state.counters["allocs/burst"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-  state.counters["ns/message"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kMessagesPerReaction,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs/burst"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["ns/message"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMessagesPerReaction,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReactionBurst(benchmark::State& state) { run(state, false); }

@@ -3,6 +3,7 @@
 #include "game/framework/ConfigMgr.h"
 
 #include "engine/core/Resources.h"
+
 #include "game/framework/ResMgr.h"
 
 namespace ember {
@@ -15,7 +16,9 @@ std::optional<std::string> ConfigMgr::ReadAllText(const std::string& path) {
 
 void ConfigMgr::InitTables(std::string_view tableFolder) {
   const std::string folder(tableFolder);
-  const cfg::TableSource loader = [folder](std::string_view file) { return ReadAllText(folder + "/" + std::string(file)); };
+  const cfg::TableSource loader = [folder](std::string_view file) {
+    return ReadAllText(folder + "/" + std::string(file));
+  };
   std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(loader);  // throws: nothing below runs
   m_tables = std::move(tables);
   const auto handlers = m_onInitTables;  // a handler may unsubscribe

@@ -5,6 +5,9 @@
 // Made on first use, lives for the process. Main thread only.
 #pragma once
 
+#include "game/config/Tables.h"
+#include "game/framework/Singleton.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,9 +15,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "game/config/Tables.h"
-#include "game/framework/Singleton.h"
 
 namespace ember {
 

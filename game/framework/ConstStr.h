@@ -25,10 +25,10 @@ struct ConstStr {
   static constexpr std::string_view Plugin = "Plugin";
 
   // Set at first use, in this order, from the engine's data folder.
-  static const std::string& WorkSpaceFolder();  // data folder + "/.."
-  static const std::string& DebugFolder();      // WorkSpaceFolder + "/Debug"
-  static const std::string& AnalyticsFolder();  // WorkSpaceFolder + "/Analytics"
-  static const std::string& DefaultSpaceship(); // "Ship_Example": the ship every run is given
+  static const std::string& WorkSpaceFolder();   // data folder + "/.."
+  static const std::string& DebugFolder();       // WorkSpaceFolder + "/Debug"
+  static const std::string& AnalyticsFolder();   // WorkSpaceFolder + "/Analytics"
+  static const std::string& DefaultSpaceship();  // "Ship_Example": the ship every run is given
 };
 
 struct MagicNum {

@@ -8,8 +8,9 @@ namespace ember {
 
 void EngineLogAppender::onCreate() {
   m_mainThread = std::this_thread::get_id();
-  m_listenerId = eng::Log::addListener(
-      [this](const std::string& text, const std::string& stack, eng::LogKind kind) { OnLogMessage(text, stack, kind); });
+  m_listenerId = eng::Log::addListener([this](const std::string& text, const std::string& stack, eng::LogKind kind) {
+    OnLogMessage(text, stack, kind);
+  });
 }
 
 void EngineLogAppender::onDisable() { unsubscribe(); }
@@ -27,10 +28,15 @@ void EngineLogAppender::OnLogMessage(const std::string& text, const std::string&
   m_passing = true;
   switch (kind) {
     case eng::LogKind::Error:
-    case eng::LogKind::Exception: MyLog::Error(text, stack); break;
-    case eng::LogKind::Warning: MyLog::Warning(text, stack); break;
+    case eng::LogKind::Exception:
+      MyLog::Error(text, stack);
+      break;
+    case eng::LogKind::Warning:
+      MyLog::Warning(text, stack);
+      break;
     case eng::LogKind::Log:
-    case eng::LogKind::Assert: break;
+    case eng::LogKind::Assert:
+      break;
   }
   m_passing = false;
 }

@@ -4,12 +4,12 @@
 // Hears the main thread only, where the game logs; other threads' lines reach the sink once.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
 #include <string>
 #include <string_view>
 #include <thread>
-
-#include "engine/core/Component.h"
-#include "engine/core/Log.h"
 
 namespace ember {
 

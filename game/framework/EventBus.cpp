@@ -6,14 +6,15 @@
 
 #include "game/framework/EventBus.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include "game/framework/EventBusDriver.h"
+#include "game/framework/ReferencePool.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/framework/EventBusDriver.h"
-#include "game/framework/ReferencePool.h"
 
 namespace ember {
 
@@ -36,7 +37,7 @@ struct BusState {
   bool initialized = false;
   eng::Ref<eng::Object> driver;
   std::vector<std::unique_ptr<ListenerList>> lists;  // by event id; null: no list for that id
-  std::vector<EventBus::PostWrapper*> posting;      // posting order
+  std::vector<EventBus::PostWrapper*> posting;       // posting order
   std::vector<std::pair<int, EventBus::SendObserver>> observers;
   int nextObserverId = 1;
   int dispatchDepth = 0;
@@ -61,15 +62,21 @@ ListenerList* listFor(std::int32_t eventId) {
 
 void retire(Node* node) {
   auto& s = state();
-  if (s.dispatchDepth > 0) s.retired.push_back(node);
-  else delete node;
+  if (s.dispatchDepth > 0)
+    s.retired.push_back(node);
+  else
+    delete node;
 }
 
 void unlink(ListenerList& list, Node* node) {
-  if (node->prev) node->prev->next = node->next;
-  else list.head = node->next;
-  if (node->next) node->next->prev = node->prev;
-  else list.tail = node->prev;
+  if (node->prev)
+    node->prev->next = node->next;
+  else
+    list.head = node->next;
+  if (node->next)
+    node->next->prev = node->prev;
+  else
+    list.tail = node->prev;
   node->prev = nullptr;
   node->next = nullptr;
   --list.count;
@@ -94,9 +101,7 @@ class DispatchScope {
   DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
-std::int32_t currentFrame() {
-  return eng::hasWorld() ? static_cast<std::int32_t>(eng::world().frameCount()) : 0;
-}
+std::int32_t currentFrame() { return eng::hasWorld() ? static_cast<std::int32_t>(eng::world().frameCount()) : 0; }
 }  // namespace
 
 void EventBus::PostWrapper::OnSpawn() {
@@ -149,7 +154,7 @@ void EventBus::ClearAll() {
 // --- registration
 
 void EventBus::AddListener(std::int32_t eventId, const Listener& listener) {
-  if (eventId < 0) return;  // ids come from EventIdOf and are never negative
+  if (eventId < 0) return;               // ids come from EventIdOf and are never negative
   if (!listener.takes(eventId)) return;  // a typed listener would only ignore another class
   auto& s = state();
   reserveRoom(s);
@@ -160,8 +165,10 @@ void EventBus::AddListener(std::int32_t eventId, const Listener& listener) {
   for (Node* n = list.head; n; n = n->next)
     if (n->listener == listener) return;
   Node* node = new Node{listener, list.tail, nullptr};
-  if (list.tail) list.tail->next = node;
-  else list.head = node;
+  if (list.tail)
+    list.tail->next = node;
+  else
+    list.head = node;
   list.tail = node;
   ++list.count;
 }

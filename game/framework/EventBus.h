@@ -5,15 +5,16 @@
 // listeners only while they are called, so they copy what they keep.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string_view>
-
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
 #include "game/framework/IEventMessage.h"
 #include "game/framework/IReference.h"
 #include "game/framework/Listener.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace ember {
 
@@ -47,10 +48,14 @@ class EventBus {
 
   // Registering an equal listener twice leaves one entry; removing an unknown one does nothing.
   template <class T>
-  static void AddListener(const Listener& listener) { AddListener(EventIdOf<T>(), listener); }
+  static void AddListener(const Listener& listener) {
+    AddListener(EventIdOf<T>(), listener);
+  }
   static void AddListener(std::int32_t eventId, const Listener& listener);
   template <class T>
-  static void RemoveListener(const Listener& listener) { RemoveListener(EventIdOf<T>(), listener); }
+  static void RemoveListener(const Listener& listener) {
+    RemoveListener(EventIdOf<T>(), listener);
+  }
   static void RemoveListener(std::int32_t eventId, const Listener& listener);
 
   // The dispatch. With no list for the id the message is deleted (it never goes back to the pool,

@@ -2,9 +2,9 @@
 // frame. Made by EventBus::Initialize; GameMain pumps a second time in its own update.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -2,9 +2,9 @@
 
 #include "game/framework/EventGroup.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace ember {
 

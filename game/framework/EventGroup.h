@@ -2,14 +2,14 @@
 // Nothing in the game uses it yet. Main thread only.
 #pragma once
 
+#include "game/framework/EventBus.h"
+#include "game/framework/Listener.h"
+#include "game/framework/ReferencePool.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "game/framework/EventBus.h"
-#include "game/framework/Listener.h"
-#include "game/framework/ReferencePool.h"
 
 namespace ember {
 
@@ -28,7 +28,7 @@ class EventGroup {
   void AddListener(std::int32_t eventId, const std::string& fullName, const Listener& listener);
 
   std::map<std::int32_t, std::vector<Listener>> m_CachedListener;  // by event id
-  std::vector<std::int32_t> m_order;  // classes in the order first recorded
+  std::vector<std::int32_t> m_order;                               // classes in the order first recorded
 };
 
 }  // namespace ember

@@ -15,24 +15,32 @@ enum class EEnergyContainerState : std::int32_t { Idle = 0, Lock = 1 };
 // The enumerator's own name, or "" for a value outside the enumeration.
 constexpr std::string_view EnumName(EOperation v) {
   switch (v) {
-    case EOperation::None: return "None";
-    case EOperation::Add: return "Add";
-    case EOperation::Remove: return "Remove";
+    case EOperation::None:
+      return "None";
+    case EOperation::Add:
+      return "Add";
+    case EOperation::Remove:
+      return "Remove";
   }
   return "";
 }
 constexpr std::string_view EnumName(ESkillPlace v) {
   switch (v) {
-    case ESkillPlace::None: return "None";
-    case ESkillPlace::TechTree: return "TechTree";
-    case ESkillPlace::Bar: return "Bar";
+    case ESkillPlace::None:
+      return "None";
+    case ESkillPlace::TechTree:
+      return "TechTree";
+    case ESkillPlace::Bar:
+      return "Bar";
   }
   return "";
 }
 constexpr std::string_view EnumName(EEnergyContainerState v) {
   switch (v) {
-    case EEnergyContainerState::Idle: return "Idle";
-    case EEnergyContainerState::Lock: return "Lock";
+    case EEnergyContainerState::Idle:
+      return "Idle";
+    case EEnergyContainerState::Lock:
+      return "Lock";
   }
   return "";
 }

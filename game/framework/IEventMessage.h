@@ -3,12 +3,12 @@
 // and a description of its fields for tools (emberark trace). Derive messages from EventMessage<T>.
 #pragma once
 
+#include "game/framework/GridPos.h"
+#include "game/framework/IReference.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "game/framework/GridPos.h"
-#include "game/framework/IReference.h"
 
 namespace ember {
 
@@ -48,7 +48,7 @@ class MessageFieldVisitor {
 class IEventMessage : public IReference {
  public:
   std::int32_t EventId() const { return m_eventId; }  // the id the bus files this class's listeners under
-  virtual std::string_view ClassName() const = 0;    // "EnergyChangeEvent"
+  virtual std::string_view ClassName() const = 0;     // "EnergyChangeEvent"
   virtual void DescribeFields(MessageFieldVisitor& visitor) const = 0;
 
  protected:

@@ -8,10 +8,10 @@
 // message class&; a typed listener filed under another class's id is never called.
 #pragma once
 
+#include "game/framework/IEventMessage.h"
+
 #include <cstdint>
 #include <type_traits>
-
-#include "game/framework/IEventMessage.h"
 
 namespace ember {
 
@@ -62,8 +62,10 @@ class Listener {
   static void call(void* target, IEventMessage& message) {
     using Traits = detail::ListenerMethod<Method>;
     auto* object = static_cast<typename Traits::Class*>(target);
-    if constexpr (std::is_same_v<typename Traits::Arg, IEventMessage>) (object->*Method)(message);
-    else (object->*Method)(static_cast<typename Traits::Arg&>(message));  // filed under its class only
+    if constexpr (std::is_same_v<typename Traits::Arg, IEventMessage>)
+      (object->*Method)(message);
+    else
+      (object->*Method)(static_cast<typename Traits::Arg&>(message));  // filed under its class only
   }
 
   void* m_target;

@@ -26,8 +26,9 @@ class LogDelegate {
   }
   template <auto Method, class C>
   static LogDelegate Of(C* target) {
-    return LogDelegate(static_cast<void*>(target), &kTag<Method>,
-                       [](void* t, Logger& l, LogLevel v, std::string_view m) { (static_cast<C*>(t)->*Method)(l, v, m); });
+    return LogDelegate(
+        static_cast<void*>(target), &kTag<Method>,
+        [](void* t, Logger& l, LogLevel v, std::string_view m) { (static_cast<C*>(t)->*Method)(l, v, m); });
   }
   void operator()(Logger& logger, LogLevel level, std::string_view message) const {
     m_call(m_target, logger, level, message);
@@ -60,7 +61,7 @@ class Logger {
   void Fatal(std::string_view m) { Log(LogLevel::Fatal, m); }
 
   void AddOnLog(const LogDelegate& appender) { OnLog.push_back(appender); }  // twice: called twice
-  void RemoveOnLog(const LogDelegate& appender);  // the most recent registration of it
+  void RemoveOnLog(const LogDelegate& appender);                             // the most recent registration of it
   void Reset() { OnLog.clear(); }
 
   std::string Name;
@@ -69,7 +70,7 @@ class Logger {
 
   // --- the registry
   static LogLevel GlobalLogLevel();
-  static void SetGlobalLogLevel(LogLevel level);  // and every registered logger's level
+  static void SetGlobalLogLevel(LogLevel level);            // and every registered logger's level
   static void AddAppender(const LogDelegate& appender);     // to every logger, now and later
   static void RemoveAppender(const LogDelegate& appender);  // from them all
   // The registered logger of that name, made (global level, global appenders) when missing.

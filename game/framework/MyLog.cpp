@@ -2,13 +2,14 @@
 
 #include "game/framework/MyLog.h"
 
-#include <chrono>
-#include <utility>
-
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+
 #include "game/framework/EngineLogAppender.h"
+
+#include <chrono>
+#include <utility>
 
 namespace ember {
 

@@ -8,15 +8,16 @@
 // MyLog by EngineLogAppender (made by Init), so each MyLog warning or error appears twice.
 #pragma once
 
+#include "engine/core/Log.h"
+
+#include "game/framework/LogText.h"
+#include "game/framework/Logger.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Log.h"
-#include "game/framework/LogText.h"
-#include "game/framework/Logger.h"
 
 namespace eng {
 class Object;
@@ -47,8 +48,8 @@ class MyLog {
   // per process, registers the logger "MyLog" and runs initConfig (where appenders would be
   // attached). Needs a world.
   static void Init(const std::function<void()>& initConfig);
-  static std::shared_ptr<Logger> logger();     // "MyLog" after the first Init; nothing writes through it
-  static eng::Object* engineDebug();           // the appender's object, or null; valid for this call
+  static std::shared_ptr<Logger> logger();  // "MyLog" after the first Init; nothing writes through it
+  static eng::Object* engineDebug();        // the appender's object, or null; valid for this call
 
   // The seconds since start-up as lines print them: the engine's real time (a 32-bit float), or
   // the process clock when no world runs (tools).

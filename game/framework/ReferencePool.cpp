@@ -30,7 +30,8 @@ constexpr std::size_t kKeepReadable = sizeof(void*);
 
 void poison(IReference* item, std::size_t size) {
 #ifdef EMBER_POOL_POISON
-  if (size > kKeepReadable) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
+  if (size > kKeepReadable)
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
 #else
   (void)item;
   (void)size;
@@ -38,7 +39,8 @@ void poison(IReference* item, std::size_t size) {
 }
 void unpoison(IReference* item, std::size_t size) {
 #ifdef EMBER_POOL_POISON
-  if (size > kKeepReadable) ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
+  if (size > kKeepReadable)
+    ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char*>(item) + kKeepReadable, size - kKeepReadable);
 #else
   (void)item;
   (void)size;

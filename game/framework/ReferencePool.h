@@ -4,6 +4,8 @@
 // is released (the bus releases a sent message after its dispatch).
 #pragma once
 
+#include "game/framework/IReference.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,8 +15,6 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
-
-#include "game/framework/IReference.h"
 
 namespace ember {
 
@@ -53,7 +53,7 @@ class ReferenceCollector {
  private:
   const std::type_info* m_classType;
   Factory m_factory = nullptr;
-  std::size_t m_objectSize = 0;  // for sanitizer poisoning of idle objects; 0 until known
+  std::size_t m_objectSize = 0;          // for sanitizer poisoning of idle objects; 0 until known
   std::vector<IReference*> m_Collector;  // top of the stack at the back
   std::int32_t m_spawnCount = 0;
 };
@@ -70,21 +70,25 @@ class ReferencePool {
   template <class T>
   static void Release(const std::vector<T*>& items);  // in list order; stops at the first refusal
 
-  static int InitCapacity() { return s_initCapacity; }      // 100 at start; not a limit
+  static int InitCapacity() { return s_initCapacity; }                      // 100 at start; not a limit
   static void SetInitCapacity(int capacity) { s_initCapacity = capacity; }  // for collectors made later
-  static int Count();                                       // number of collectors
-  static void ClearAll();                                   // drops every collector and pooled object
+  static int Count();                                                       // number of collectors
+  static void ClearAll();                                                   // drops every collector and pooled object
   // The collector of a class, or null; valid until ClearAll.
   static const ReferenceCollector* Find(const std::type_info& type);
   template <class T>
-  static const ReferenceCollector* Find() { return Find(typeid(T)); }
+  static const ReferenceCollector* Find() {
+    return Find(typeid(T));
+  }
 
   // "ember::EnergyChangeEvent": the class's full name, as pool errors print it.
   static std::string FullName(const std::type_info& type);
 
  private:
   template <class T>
-  static IReference* make() { return new T(); }
+  static IReference* make() {
+    return new T();
+  }
   static ReferenceCollector& collectorOf(const std::type_info& type);  // made when missing
   static ReferenceCollector& lookUp(const std::type_info& type);
   static std::uint64_t epoch() { return s_epoch; }

@@ -2,9 +2,9 @@
 
 #include "game/framework/ResMgr.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
+
+#include <string>
 
 namespace ember {
 

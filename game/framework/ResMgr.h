@@ -4,13 +4,14 @@
 // Utils::Load is the same but logs path + "未找到资源" to the engine's error log.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+
+#include "game/framework/Singleton.h"
+
 #include <memory>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/core/Object.h"
-#include "engine/core/Resources.h"
-#include "game/framework/Singleton.h"
 
 namespace ember {
 
@@ -22,8 +23,10 @@ class ResMgr final : public Singleton<ResMgr> {
   auto Load(std::string_view name) const {
     static_assert(std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::Object>,
                   "ResMgr::Load<T>: T is eng::TextAsset or eng::Object");
-    if constexpr (std::is_same_v<T, eng::TextAsset>) return eng::Resources::loadText(name);
-    else return eng::Resources::instantiate(name);
+    if constexpr (std::is_same_v<T, eng::TextAsset>)
+      return eng::Resources::loadText(name);
+    else
+      return eng::Resources::instantiate(name);
   }
 
  private:

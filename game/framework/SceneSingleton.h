@@ -5,12 +5,12 @@
 // Creation work of a derived class goes in Register (call the base's first), not in onCreate.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+
+#include <string>
 
 namespace ember {
 

@@ -17,8 +17,9 @@ class Singleton {
  public:
   static T* Instance() {
     // A public constructor would let a second instance exist; refused when the class is built.
-    static_assert(!std::is_default_constructible_v<T>,
-                  "没有得到无参构造函数,尝试添加一个私有的无参构造函数 (make the constructor private and befriend Singleton<T>)");
+    static_assert(
+        !std::is_default_constructible_v<T>,
+        "没有得到无参构造函数,尝试添加一个私有的无参构造函数 (make the constructor private and befriend Singleton<T>)");
     if (!m_Instance) m_Instance.reset(new T());
     return m_Instance.get();
   }

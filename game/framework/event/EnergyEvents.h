@@ -19,8 +19,8 @@ class EnergyChangeEvent final : public EventMessage<EnergyChangeEvent> {
   static constexpr std::string_view kClassName = "EnergyChangeEvent";
 
   std::int32_t changeValue = 0;  // the change actually applied
-  std::int32_t finalValue = 0;  // the energy now
-  std::int32_t maxValue = 0;  // the energy capacity now
+  std::int32_t finalValue = 0;   // the energy now
+  std::int32_t maxValue = 0;     // the energy capacity now
 
   EnergyChangeEvent* Set(std::int32_t changeValue, std::int32_t finalValue, std::int32_t maxValue) {
     this->changeValue = changeValue;
@@ -52,9 +52,7 @@ class Evt_ChargeLimitChange final : public EventMessage<Evt_ChargeLimitChange> {
   }
 
   void OnSpawn() override {}
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("NewChargeLimit", NewChargeLimit);
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("NewChargeLimit", NewChargeLimit); }
 };
 
 // Sent by the container's ActiveCount and State setters; delivered now, listeners newest first.
@@ -64,11 +62,12 @@ class Evt_EnergyContainerActiveCountChange final : public EventMessage<Evt_Energ
  public:
   static constexpr std::string_view kClassName = "Evt_EnergyContainerActiveCountChange";
 
-  std::int32_t ActiveCount = 0;  // the container's fire count
+  std::int32_t ActiveCount = 0;     // the container's fire count
   std::int32_t MaxActiveCount = 0;  // the ship's charge limit
   EEnergyContainerState State = EEnergyContainerState::Idle;
 
-  Evt_EnergyContainerActiveCountChange* Set(std::int32_t ActiveCount, std::int32_t MaxActiveCount, EEnergyContainerState State) {
+  Evt_EnergyContainerActiveCountChange* Set(std::int32_t ActiveCount, std::int32_t MaxActiveCount,
+                                            EEnergyContainerState State) {
     this->ActiveCount = ActiveCount;
     this->MaxActiveCount = MaxActiveCount;
     this->State = State;

@@ -27,9 +27,7 @@ class MapInitEvent final : public EventMessage<MapInitEvent> {
   }
 
   void OnSpawn() override { map = nullptr; }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("map", static_cast<const ::ember::Map*>(map));
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", static_cast<const ::ember::Map*>(map)); }
 };
 
 // Sent by LevelManager.EnterLevel right after MapInitEvent, and by the debug Test.Send;
@@ -59,9 +57,7 @@ class ExitMapEvent final : public EventMessage<ExitMapEvent> {
   }
 
   void OnSpawn() override { map = nullptr; }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("map", static_cast<const ::ember::Map*>(map));
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", static_cast<const ::ember::Map*>(map)); }
 };
 
 // Sent by Level.TeachGen and Level_V2.TeachGen; delivered now, listeners newest first.
@@ -79,9 +75,7 @@ class Evt_PluginElementUnlock final : public EventMessage<Evt_PluginElementUnloc
   }
 
   void OnSpawn() override { pluginId.clear(); }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("pluginId", std::string_view(pluginId));
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("pluginId", std::string_view(pluginId)); }
 };
 
 }  // namespace ember

@@ -21,8 +21,8 @@ class PluginEvent final : public EventMessage<PluginEvent> {
  public:
   static constexpr std::string_view kClassName = "PluginEvent";
 
-  GridPos IndexPos;  // the slot's grid position
-  std::string PluginID;  // empty: none (a removal from an empty slot)
+  GridPos IndexPos;        // the slot's grid position
+  std::string PluginID;    // empty: none (a removal from an empty slot)
   bool Is_Plugin = false;  // true: placed; false: removed
 
   PluginEvent* Set(GridPos IndexPos, std::string_view PluginID, bool Is_Plugin) {
@@ -55,9 +55,7 @@ class StartLinkCostValueChangeEvent final : public EventMessage<StartLinkCostVal
   }
 
   void OnSpawn() override { toValue = 0; }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("toValue", toValue);
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("toValue", toValue); }
 };
 
 // One target cell of a plugin's firing and how many particles it was given.
@@ -82,7 +80,8 @@ class PluginElementGiveBackEvent final : public EventMessage<PluginElementGiveBa
   std::int32_t Value = 0;
   std::int32_t ActiveValue = 0;
 
-  PluginElementGiveBackEvent* Set(std::string_view pluginId, GridPos from, std::span<const AddGrid> toGrids, std::int32_t Value, std::int32_t ActiveValue) {
+  PluginElementGiveBackEvent* Set(std::string_view pluginId, GridPos from, std::span<const AddGrid> toGrids,
+                                  std::int32_t Value, std::int32_t ActiveValue) {
     this->pluginId.assign(pluginId);
     this->from = from;
     this->toGrids.assign(toGrids.begin(), toGrids.end());
@@ -110,7 +109,7 @@ class PluginElementCollectEvent final : public EventMessage<PluginElementCollect
 
   GridPos from;
   GridPos to;
-  std::int32_t Value = 0;  // the plugin's stored count
+  std::int32_t Value = 0;        // the plugin's stored count
   std::int32_t ActiveValue = 0;  // its reactive value
 
   PluginElementCollectEvent* Set(GridPos from, GridPos to, std::int32_t Value, std::int32_t ActiveValue) {
@@ -121,7 +120,10 @@ class PluginElementCollectEvent final : public EventMessage<PluginElementCollect
     return this;
   }
 
-  void OnSpawn() override { from = {}; to = {}; }
+  void OnSpawn() override {
+    from = {};
+    to = {};
+  }
   void DescribeFields(MessageFieldVisitor& v) const override {
     v.Field("from", from);
     v.Field("to", to);

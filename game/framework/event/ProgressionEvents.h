@@ -11,9 +11,9 @@
 
 namespace ember {
 
-// Sent by SkillManager.AddSkill (Add, the given place) and RemoveSkill (Remove, None); delivered now, listeners newest first.
-// Heard by LabPage. Skill: valid during the dispatch only.
-// OnSpawn resets nothing: a reused message holds its last values until Set.
+// Sent by SkillManager.AddSkill (Add, the given place) and RemoveSkill (Remove, None); delivered now, listeners newest
+// first. Heard by LabPage. Skill: valid during the dispatch only. OnSpawn resets nothing: a reused message holds its
+// last values until Set.
 class Evt_SkillChange final : public EventMessage<Evt_SkillChange> {
  public:
   static constexpr std::string_view kClassName = "Evt_SkillChange";

@@ -38,9 +38,7 @@ class NextLayerEvent final : public EventMessage<NextLayerEvent> {
   }
 
   void OnSpawn() override {}
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("layerCount", layerCount);
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("layerCount", layerCount); }
 };
 
 // One cell whose pile received particles, and the pile's particle count now.
@@ -66,25 +64,24 @@ class ElementFusionResultEvent final : public EventMessage<ElementFusionResultEv
   }
 
   void OnSpawn() override { Infos.clear(); }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("Infos", std::span<const FusionInfo>(Infos));
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("Infos", std::span<const FusionInfo>(Infos)); }
 };
 
-// Sent by Element.ElementFissionHandler at every split, before ElementFissionEvent; delivered now, listeners newest first.
-// Heard by Plugin_1, Plugin_15, Plugin_18, Plugin_27 and Plugin_EnergyRecycle while placed.
-// Context and Element point at model objects: valid during the dispatch only.
-// OnSpawn resets nothing: a reused message holds its last values until Set.
+// Sent by Element.ElementFissionHandler at every split, before ElementFissionEvent; delivered now, listeners newest
+// first. Heard by Plugin_1, Plugin_15, Plugin_18, Plugin_27 and Plugin_EnergyRecycle while placed. Context and Element
+// point at model objects: valid during the dispatch only. OnSpawn resets nothing: a reused message holds its last
+// values until Set.
 class Evt_Trigger_Fission final : public EventMessage<Evt_Trigger_Fission> {
  public:
   static constexpr std::string_view kClassName = "Evt_Trigger_Fission";
 
   ::ember::ReactionContext* Context = nullptr;
   ::ember::Element* Element = nullptr;  // the splitting pile
-  std::int32_t PreValue = 0;  // particle count before the split
-  std::int32_t CurValue = 0;  // and after it
+  std::int32_t PreValue = 0;            // particle count before the split
+  std::int32_t CurValue = 0;            // and after it
 
-  Evt_Trigger_Fission* Set(::ember::ReactionContext* Context, ::ember::Element* Element, std::int32_t PreValue, std::int32_t CurValue) {
+  Evt_Trigger_Fission* Set(::ember::ReactionContext* Context, ::ember::Element* Element, std::int32_t PreValue,
+                           std::int32_t CurValue) {
     this->Context = Context;
     this->Element = Element;
     this->PreValue = PreValue;
@@ -116,20 +113,17 @@ class ElementFissionEvent final : public EventMessage<ElementFissionEvent> {
   }
 
   void OnSpawn() override { from = {}; }
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("from", from);
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("from", from); }
 };
 
-// Sent by Map.FusionOneGrid_V2 for each flying particle and each particle a plugin adds; delivered now, listeners newest first.
-// Heard by SimUI_Element.
-// OnSpawn resets nothing: a reused message holds its last values until Set.
+// Sent by Map.FusionOneGrid_V2 for each flying particle and each particle a plugin adds; delivered now, listeners
+// newest first. Heard by SimUI_Element. OnSpawn resets nothing: a reused message holds its last values until Set.
 class FissionElementMoveEvent final : public EventMessage<FissionElementMoveEvent> {
  public:
   static constexpr std::string_view kClassName = "FissionElementMoveEvent";
 
   GridPos FromIndex;  // where the particle comes from
-  GridPos ToIndex;  // the cell it lands in or leaves through
+  GridPos ToIndex;    // the cell it lands in or leaves through
 
   FissionElementMoveEvent* Set(GridPos FromIndex, GridPos ToIndex) {
     this->FromIndex = FromIndex;
@@ -152,7 +146,7 @@ class ElementOverflow final : public EventMessage<ElementOverflow> {
   static constexpr std::string_view kClassName = "ElementOverflow";
 
   GridPos from;  // the particle's origin
-  GridPos to;  // the edge cell it leaves through
+  GridPos to;    // the edge cell it leaves through
 
   ElementOverflow* Set(GridPos from, GridPos to) {
     this->from = from;
@@ -160,7 +154,10 @@ class ElementOverflow final : public EventMessage<ElementOverflow> {
     return this;
   }
 
-  void OnSpawn() override { from = {}; to = {}; }
+  void OnSpawn() override {
+    from = {};
+    to = {};
+  }
   void DescribeFields(MessageFieldVisitor& v) const override {
     v.Field("from", from);
     v.Field("to", to);

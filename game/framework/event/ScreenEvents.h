@@ -20,7 +20,7 @@ class Evt_EnterPage final : public EventMessage<Evt_EnterPage> {
  public:
   static constexpr std::string_view kClassName = "Evt_EnterPage";
 
-  std::string PageName;  // "" in a new message
+  std::string PageName;         // "" in a new message
   std::string LeavingPageName;  // "" in a new message
 
   // The page left is the last different, non-empty page named before, also across scene reloads:
@@ -53,9 +53,7 @@ class Evt_GainNewPlugin final : public EventMessage<Evt_GainNewPlugin> {
   }
 
   void OnSpawn() override {}
-  void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("PluginID", std::string_view(PluginID));
-  }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("PluginID", std::string_view(PluginID)); }
 };
 
 // Sent by nobody and heard by nobody yet; delivered now, listeners newest first.
@@ -136,9 +134,12 @@ class Evt_TestUI_Change final : public EventMessage<Evt_TestUI_Change> {
   enum class EStateChange : std::int32_t { Show = 0, Hide = 1, Destroy = 2 };
   static constexpr std::string_view EnumName(EStateChange s) {
     switch (s) {
-      case EStateChange::Show: return "Show";
-      case EStateChange::Hide: return "Hide";
-      case EStateChange::Destroy: return "Destroy";
+      case EStateChange::Show:
+        return "Show";
+      case EStateChange::Hide:
+        return "Hide";
+      case EStateChange::Destroy:
+        return "Destroy";
     }
     return "";
   }

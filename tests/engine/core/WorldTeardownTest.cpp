@@ -1,14 +1,14 @@
 // World teardown: destroying the world runs onDisable and onDestroy of every live component, so
 // subscriptions made in creation hooks (bus, engine log) are undone before the objects go.
 
+#include "engine/core/World.h"
+#include "engine/test/TestGame.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/World.h"
-#include "engine/test/TestGame.h"
 
 namespace {
 

@@ -2,16 +2,17 @@
 // fixture that gives each test a headless world and an empty bus.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "engine/test/TestGame.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/IEventMessage.h"
 #include "game/framework/ReferencePool.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace ember::test {
 
@@ -19,9 +20,9 @@ namespace ember::test {
 class ProbeEvent final : public EventMessage<ProbeEvent> {
  public:
   static constexpr std::string_view kClassName = "ProbeEvent";
-  int value = 0;  // reset
-  int kept = 0;   // not reset
-  int spawns = 0; // OnSpawn calls on this object
+  int value = 0;   // reset
+  int kept = 0;    // not reset
+  int spawns = 0;  // OnSpawn calls on this object
   ProbeEvent* Set(int v) {
     value = v;
     return this;

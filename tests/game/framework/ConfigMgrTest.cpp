@@ -1,15 +1,15 @@
 // ConfigMgr loads the seven tables from the engine's text resources, replaces its set only when the
 // whole set was read, and raises OnInitTables only then. Each test builds its own assets root.
 
-#include "game/framework/ConfigMgr.h"
-
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Resources.h"
+
+#include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace ember::test {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(ConfigMgrTest, BadTableKeepsThePreviousSetAndRaisesNothing) {
   struct Case {
     const char* title;
     std::string table;
-    std::string text;  // empty: the table's file is removed
+    std::string text;   // empty: the table's file is removed
     std::string named;  // the file the error names
   };
   const std::vector<Case> cases = {

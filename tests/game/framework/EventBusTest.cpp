@@ -1,15 +1,15 @@
 // The bus's order rules as a table of register/remove/send cases, then drops, pooling, nesting,
 // the pump of posted messages, the driver object and the send observer.
 
+#include "tests/game/framework/BusTestSupport.h"
+
 #include "game/framework/EventBus.h"
+#include "game/framework/EventBusDriver.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
-
-#include "game/framework/EventBusDriver.h"
-#include "tests/game/framework/BusTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace ember::test {
 namespace {
@@ -33,9 +33,12 @@ class Probes {
     Probe& p = (*this)[who.substr(0, 1)];
     // A fresh Listener each time: identity is (object, method), not the Listener value.
     const Listener l = other ? Listener::Of<&Probe::OnOther>(&p) : Listener::Of<&Probe::On>(&p);
-    if (verb == "add") EventBus::AddListener<ProbeEvent>(l);
-    else if (verb == "remove") EventBus::RemoveListener<ProbeEvent>(l);
-    else FAIL() << "unknown op " << op;
+    if (verb == "add")
+      EventBus::AddListener<ProbeEvent>(l);
+    else if (verb == "remove")
+      EventBus::RemoveListener<ProbeEvent>(l);
+    else
+      FAIL() << "unknown op " << op;
   }
 
  private:
@@ -46,7 +49,7 @@ struct OrderCase {
   const char* title;
   std::vector<std::string> setup;
   std::map<std::string, std::vector<std::string>> duringFirstCall;  // probe -> ops it runs when first called
-  std::vector<Calls> sends;  // expected calls of each send, in order
+  std::vector<Calls> sends;                                         // expected calls of each send, in order
 };
 
 TEST_F(BusTest, OrderRules) {
@@ -58,17 +61,29 @@ TEST_F(BusTest, OrderRules) {
       {"another method of the same object is another listener", {"add A", "add A.other"}, {}, {{"A.other", "A"}}},
       {"removing what was never added changes nothing", {"add A", "remove B", "remove A.other"}, {}, {{"A"}}},
       {"a listener added during a dispatch hears the next message, first",
-       {"add A", "add B"}, {{"B", {"add C"}}}, {{"B", "A"}, {"C", "B", "A"}}},
+       {"add A", "add B"},
+       {{"B", {"add C"}}},
+       {{"B", "A"}, {"C", "B", "A"}}},
       {"a newer listener removing an older one before its turn skips it",
-       {"add A", "add B", "add C"}, {{"C", {"remove B"}}}, {{"C", "A"}, {"C", "A"}}},
+       {"add A", "add B", "add C"},
+       {{"C", {"remove B"}}},
+       {{"C", "A"}, {"C", "A"}}},
       {"removing the oldest from the middle of the walk",
-       {"add A", "add B", "add C"}, {{"B", {"remove A"}}}, {{"C", "B"}, {"C", "B"}}},
+       {"add A", "add B", "add C"},
+       {{"B", {"remove A"}}},
+       {{"C", "B"}, {"C", "B"}}},
       {"a listener removing itself ends the walk",
-       {"add A", "add B", "add C"}, {{"C", {"remove C"}}}, {{"C"}, {"B", "A"}}},
+       {"add A", "add B", "add C"},
+       {{"C", {"remove C"}}},
+       {{"C"}, {"B", "A"}}},
       {"removed and added again during its turn: the walk goes on from its old neighbour",
-       {"add A", "add B", "add C"}, {{"C", {"remove B", "add B"}}}, {{"C", "A"}, {"B", "C", "A"}}},
+       {"add A", "add B", "add C"},
+       {{"C", {"remove B", "add B"}}},
+       {{"C", "A"}, {"B", "C", "A"}}},
       {"a newest listener removing itself and adding another still ends the walk",
-       {"add A", "add B"}, {{"B", {"remove B", "add D"}}}, {{"B"}, {"D", "A"}}},
+       {"add A", "add B"},
+       {{"B", {"remove B", "add D"}}},
+       {{"B"}, {"D", "A"}}},
   };
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(c.title);

@@ -2,18 +2,18 @@
 // object out again (several reset nothing, on purpose). Fields are dirtied through each class's
 // own Set, so the test follows the catalogue rather than restating each class.
 
+#include "tests/game/framework/BusTestSupport.h"
+
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
 #include "game/framework/event/GameMessages.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
-
-#include "game/framework/EventBus.h"
-#include "game/framework/ReferencePool.h"
-#include "tests/game/framework/BusTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace ember::test {
 namespace {
@@ -31,7 +31,9 @@ class FieldText final : public MessageFieldVisitor {
   void EnumField(std::string_view n, std::string_view name, std::int32_t v) override {
     put(n, std::string(name) + "(" + std::to_string(v) + ")");
   }
-  void Field(std::string_view n, std::span<const FusionInfo> v) override { put(n, "[" + std::to_string(v.size()) + "]"); }
+  void Field(std::string_view n, std::span<const FusionInfo> v) override {
+    put(n, "[" + std::to_string(v.size()) + "]");
+  }
   void Field(std::string_view n, std::span<const AddGrid> v) override { put(n, "[" + std::to_string(v.size()) + "]"); }
   void Field(std::string_view n, const Map* v) override { ptr(n, v); }
   void Field(std::string_view n, const Element* v) override { ptr(n, v); }
@@ -61,16 +63,26 @@ const FusionInfo kInfos[] = {{{1, 2}, 3}};
 const AddGrid kGrids[] = {AddGrid({4, 5}, 6)};
 template <class P>
 P dirty() {
-  if constexpr (std::is_same_v<P, std::int32_t>) return 7;
-  else if constexpr (std::is_same_v<P, float>) return 1.5f;
-  else if constexpr (std::is_same_v<P, bool>) return true;
-  else if constexpr (std::is_same_v<P, std::string_view>) return "dirty";
-  else if constexpr (std::is_same_v<P, GridPos>) return GridPos{2, 3};
-  else if constexpr (std::is_enum_v<P>) return static_cast<P>(1);
-  else if constexpr (std::is_pointer_v<P>) return reinterpret_cast<P>(alignof(std::max_align_t) * 16);
-  else if constexpr (std::is_same_v<P, std::span<const FusionInfo>>) return kInfos;
-  else if constexpr (std::is_same_v<P, std::span<const AddGrid>>) return kGrids;
-  else static_assert(sizeof(P) == 0, "a Set parameter kind this test does not know");
+  if constexpr (std::is_same_v<P, std::int32_t>)
+    return 7;
+  else if constexpr (std::is_same_v<P, float>)
+    return 1.5f;
+  else if constexpr (std::is_same_v<P, bool>)
+    return true;
+  else if constexpr (std::is_same_v<P, std::string_view>)
+    return "dirty";
+  else if constexpr (std::is_same_v<P, GridPos>)
+    return GridPos{2, 3};
+  else if constexpr (std::is_enum_v<P>)
+    return static_cast<P>(1);
+  else if constexpr (std::is_pointer_v<P>)
+    return reinterpret_cast<P>(alignof(std::max_align_t) * 16);
+  else if constexpr (std::is_same_v<P, std::span<const FusionInfo>>)
+    return kInfos;
+  else if constexpr (std::is_same_v<P, std::span<const AddGrid>>)
+    return kGrids;
+  else
+    static_assert(sizeof(P) == 0, "a Set parameter kind this test does not know");
 }
 
 template <class M>
@@ -118,8 +130,10 @@ void checkOnSpawn() {
   const std::set<std::string> resets = it == kResets.end() ? std::set<std::string>{} : it->second;
   for (const std::string& f : used.order) {
     SCOPED_TRACE(f);
-    if (resets.count(f)) EXPECT_EQ(reused.fields.at(f), defaults.fields.at(f)) << "reset by OnSpawn";
-    else EXPECT_EQ(reused.fields.at(f), used.fields.at(f)) << "kept from the last use";
+    if (resets.count(f))
+      EXPECT_EQ(reused.fields.at(f), defaults.fields.at(f)) << "reset by OnSpawn";
+    else
+      EXPECT_EQ(reused.fields.at(f), used.fields.at(f)) << "kept from the last use";
   }
   for (const std::string& f : resets) EXPECT_TRUE(used.fields.count(f)) << "named reset field " << f << " exists";
 }

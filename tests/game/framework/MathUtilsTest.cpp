@@ -1,13 +1,12 @@
 // The seeded generator's sequences for the seeds that levels were generated with, and the grid steps.
 
+#include "game/framework/GridPos.h"
 #include "game/framework/MathUtils.h"
+
+#include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
-
-#include "game/framework/GridPos.h"
-
-#include <gtest/gtest.h>
 
 namespace ember::test {
 namespace {
@@ -27,7 +26,8 @@ TEST(MathUtils, SeedsGiveTheirKnownSequences) {
       {7, -5, 5, {-5, -4, 4}},
   };
   for (const SequenceCase& c : cases) {
-    SCOPED_TRACE("seed " + std::to_string(c.seed) + " in [" + std::to_string(c.from) + ", " + std::to_string(c.to) + ")");
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + " in [" + std::to_string(c.from) + ", " + std::to_string(c.to) +
+                 ")");
     MathUtils::InitState(c.seed);
     std::vector<std::int32_t> got;
     for (std::size_t i = 0; i < c.expected.size(); ++i) got.push_back(MathUtils::GetRandom(c.from, c.to));

@@ -1,15 +1,15 @@
 // MyLog's line forms, the seconds' text form, and the doubling of warnings and errors by the
 // engine-log listener (exactly twice, never a chain).
 
-#include "game/framework/MyLog.h"
-
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/test/TestGame.h"
+
 #include "game/framework/EngineLogAppender.h"
+#include "game/framework/MyLog.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace ember::test {
 namespace {
@@ -24,8 +24,8 @@ Lines lines(const eng::test::Game& game) {
 
 TEST(LogText, SecondsPrintInGeneralFormWithAtMostSevenDigits) {
   const std::vector<std::pair<float, std::string>> cases = {
-      {0.0f, "0"},          {12.5f, "12.5"},       {0.0078125f, "0.0078125"}, {1.0f / 3.0f, "0.3333333"},
-      {100.0f, "100"},      {123456.7f, "123456.7"}, {1234567.8f, "1234568"},  {12345678.0f, "1.234568E+07"},
+      {0.0f, "0"},         {12.5f, "12.5"},         {0.0078125f, "0.0078125"}, {1.0f / 3.0f, "0.3333333"},
+      {100.0f, "100"},     {123456.7f, "123456.7"}, {1234567.8f, "1234568"},   {12345678.0f, "1.234568E+07"},
       {0.0001f, "0.0001"}, {0.00001f, "1E-05"},
   };
   for (const auto& [value, text] : cases) {
@@ -67,7 +67,8 @@ TEST_F(MyLogTest, WarningsAndErrorsReachTheEngineLogTwice) {
       {"MyLog error: as written, then behind a second prefix",
        [] { MyLog::Error("boom"); },
        {{eng::LogKind::Error, "[Error][0.5]boom"}, {eng::LogKind::Error, "[Error][0.5][Error][0.5]boom"}}},
-      {"MyLog warning", [] { MyLog::Warning("hm"); },
+      {"MyLog warning",
+       [] { MyLog::Warning("hm"); },
        {{eng::LogKind::Warning, "[Warning][0.5]hm"}, {eng::LogKind::Warning, "[Warning][0.5][Warning][0.5]hm"}}},
       {"engine warning: its text and stack trace behind the prefix",
        [] { eng::Log::write(eng::LogKind::Warning, "direct", "at Frame"); },
@@ -75,7 +76,11 @@ TEST_F(MyLogTest, WarningsAndErrorsReachTheEngineLogTwice) {
       {"engine exception: as an error",
        [] { eng::Log::exception(std::runtime_error("bad"), "Hook"); },
        {{eng::LogKind::Exception, "bad (in Hook)"}, {eng::LogKind::Error, "[Error][0.5]bad (in Hook)in Hook"}}},
-      {"plain lines are not passed on", [] { MyLog::Log("plain"); eng::Log::log("engine"); },
+      {"plain lines are not passed on",
+       [] {
+         MyLog::Log("plain");
+         eng::Log::log("engine");
+       },
        {{eng::LogKind::Log, "[Log][0.5]plain"}, {eng::LogKind::Log, "engine"}}},
       {"assertions are not passed on", [] { eng::Log::assertion("assert"); }, {{eng::LogKind::Assert, "assert"}}},
   };

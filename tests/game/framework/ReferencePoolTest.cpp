@@ -1,8 +1,8 @@
 // The pool's counts, LIFO reuse, what OnSpawn leaves, and its two misuse errors.
 
-#include "game/framework/ReferencePool.h"
-
 #include "tests/game/framework/BusTestSupport.h"
+
+#include "game/framework/ReferencePool.h"
 
 #include <gtest/gtest.h>
 
@@ -116,3 +116,20 @@ TEST(ReferencePool, InitCapacityAffectsOnlyLaterCollectors) {
 
 }  // namespace
 }  // namespace ember::test
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace ember::test {
+namespace {
+// Under the sanitizer an idle object is poisoned: a listener that kept a sent message and reads
+// it later is caught at once, while the values OnSpawn leaves stay intact for the next use.
+TEST(ReferencePoolDeathTest, ReadingAReleasedObjectIsCaughtUnderTheSanitizer) {
+  ProbeEvent* e = ReferencePool::Spawn<ProbeEvent>();
+  e->kept = 4;
+  ReferencePool::Release(e);
+  EXPECT_DEATH({ [[maybe_unused]] volatile int v = e->kept; }, "use-after-poison");
+  EXPECT_EQ(ReferencePool::Spawn<ProbeEvent>()->kept, 4);
+  ReferencePool::Release(e);
+}
+}  // namespace
+}  // namespace ember::test
+#endif

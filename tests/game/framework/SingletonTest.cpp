@@ -1,11 +1,11 @@
 // The three singleton bases and the resource loaders: made once, a second scene singleton
 // removes its own object, the on-demand one survives a scene load and is made again once gone.
 
-#include "game/framework/SceneSingleton.h"
-
 #include "engine/core/Resources.h"
 #include "engine/test/TestGame.h"
+
 #include "game/framework/ResMgr.h"
+#include "game/framework/SceneSingleton.h"
 #include "game/framework/Singleton.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,8 @@ TEST(AutoSceneSingleton, MadeOnDemandOnceAndKeptAcrossScenes) {
 
 TEST(ResMgr, TemplatesGiveFreshCopiesTextsTheSameAssetAndUtilsLogsWhatIsMissing) {
   eng::test::Game game;
-  eng::Resources::registerTemplate("Prefab/TestThing", [](eng::Object* parent) { return eng::createObject("Thing", parent); });
+  eng::Resources::registerTemplate("Prefab/TestThing",
+                                   [](eng::Object* parent) { return eng::createObject("Thing", parent); });
   eng::Object* a = ResMgr::Instance()->Load<eng::Object>("Prefab/TestThing");
   eng::Object* b = ResMgr::Instance()->Load<eng::Object>("Prefab/TestThing");
   ASSERT_NE(a, nullptr);
