@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "engine/canvas/TextScene.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitivesScene.h"
@@ -26,8 +27,9 @@ bool parseCount(const std::string& text, long long& out) {
 void buildScene(eng::World& world, const std::string& scene) {
   long long index = 0;
   if (scene == "primitives") world.batch([] { eng::buildPrimitivesScene(); });
+  else if (scene == "text") world.batch([] { eng::buildTextScene(); });
   else if (parseCount(scene, index)) world.loadSceneNow(static_cast<int>(index));
-  else throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\" or a scene index");
+  else throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\", \"text\" or a scene index");
 }
 
 int shot(std::span<const std::string> args) {

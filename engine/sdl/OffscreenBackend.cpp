@@ -8,12 +8,14 @@
 #include <stdexcept>
 
 #include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlImageLoader.h"
 
 namespace eng {
 
 OffscreenBackend::OffscreenBackend(Vec2 size, double step) : m_size(size), m_step(step) {
   installSdlImageLoader();
+  installSdlFonts();  // text draws only with a real font; a missing one is logged
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                              SDL_PIXELFORMAT_ARGB8888);
   if (!m_surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());

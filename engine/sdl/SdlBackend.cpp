@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Pointer.h"
+#include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlImageLoader.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ constexpr double kFirstFrameSeconds = 1.0 / 120;  // the first frame has no prev
 
 SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options)), m_input(m_options.layout) {
   installSdlImageLoader();
+  installSdlFonts();  // text draws only with a real font; a missing one is logged
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 through our own tracker
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplayError(std::string("no display for a window (SDL: ") + SDL_GetError() + ")");
