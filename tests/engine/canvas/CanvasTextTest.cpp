@@ -5,6 +5,7 @@
 
 #include "engine/canvas/CanvasText.h"
 #include "engine/test/TestGame.h"
+#include "engine/text/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,12 @@ namespace eng {
 namespace {
 
 struct TextFixture {
+  TextFixture() { text->size = 20; }
+  bool fixedMetrics = (Fonts::reset(), true);  // a backend made by an earlier test may have installed a real font
   test::Game game;
   Canvas* canvas = Canvas::create();
   RectTransform* rect = test::placed("Policy", &canvas->object(), {100, 500, 200, 100});  // top at y 600
   CanvasText* text = rect->object().addComponent<CanvasText>();
-  TextFixture() { text->size = 20; }
 };
 
 TEST(CanvasText, PreferredHeightFollowsTheRectangleWidth) {

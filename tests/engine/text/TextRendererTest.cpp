@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/test/TestGame.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace eng {
 namespace {
 
 TEST(TextRenderer, AlignmentsChooseWhichPointOfTheBoxSitsOnThePosition) {
+  Fonts::reset();  // the fixed metrics, whatever an earlier test installed
   test::Game game;
   auto* t = createObject("Label")->addComponent<TextRenderer>();
   t->size = 0.4f;  // Latin 0.2 wide, lines 0.5 high
@@ -34,6 +36,7 @@ TEST(TextRenderer, AlignmentsChooseWhichPointOfTheBoxSitsOnThePosition) {
 }
 
 TEST(TextRenderer, LinkFoundAtAWorldPointWithTheObjectMovedAndScaled) {
+  Fonts::reset();
   test::Game game;
   Object* o = createObject("Story");
   o->setLocalPosition({3, 2});
