@@ -9,8 +9,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/config/TableFormatError.h"
 #include "game/content/ReactorTemplates.h"
+#include "game/content/StartupPanelTemplates.h"
+#include "game/content/ReactorViewTemplates.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
@@ -23,6 +26,7 @@
 #include "game/progression/Plugin.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/ui/AnimationTimelineController.h"
 
 namespace ember {
 namespace {
@@ -93,8 +97,11 @@ GameSceneSettings LoadGameSceneSettings() {
 }
 
 void BuildGameScene(const GameSceneSettings& settings) {
-  // Templates first: a level entered in the first frames builds its map from them.
+  // Templates first: a level entered in the first frames builds its map from them, and
+  // GameMain's start asks for the consent panel.
   RegisterReactorTemplates();
+  RegisterStartupPanelTemplates();
+  RegisterReactorViewTemplates();
 
   // 1. GameMain: created first, so its creation hook sets the bus and logging up before any
   //    other component of the scene is created, and its start (tables) runs before theirs.
@@ -137,6 +144,18 @@ void BuildGameScene(const GameSceneSettings& settings) {
 
   // 8. The screen canvas the start-up panels are placed under.
   eng::createObject("Canvas");
+
+  // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
+  //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
+  eng::createObject("AnimationTimelineController")->addComponent<AnimationTimelineController>();
+  eng::createObject("Main Camera")->addComponent<eng::Camera>()->orthographicSize = kCameraHalfHeight;
+
+  // 10. The reactor page under the screen root. Views subscribe when they start, in creation
+  //     order, and the bus calls the newest listener first: for one message, a view created
+  //     later queues its steps before a view created earlier. The grid manager is the page's
+  //     last view, so its pause before a layer comes first among that layer's steps; it makes
+  //     its 25 cell views when it starts (x outer, y inner), so cell (5, 5) queues first.
+  eng::Resources::instantiate(kReactorPage, simUI);
 
   mgr->SetSceneRefs(player, levels, platform);
 }
