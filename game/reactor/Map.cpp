@@ -104,38 +104,52 @@ void Map::ExitMap() { eng::destroy(&object()); }
 
 // --- cells ----------------------------------------------------------------------------
 
-bool Map::IsInRange(GridPos index) const {
-  return index.x >= 0 && index.x < _width && index.y >= 0 && index.y < _height;
-}
-
-bool Map::IsInInerMap(GridPos index) const {
-  return index.x > 0 && index.x < _width - 1 && index.y > 0 && index.y < _height - 1;
-}
-
-bool Map::IsCorner(GridPos indexPos) const {
-  return (indexPos.x == 0 || indexPos.x == _width - 1) && (indexPos.y == 0 || indexPos.y == _height - 1);
-}
-
 MapGrid* Map::GetGrid(GridPos indexPos) const {
   if (!IsInRange(indexPos)) {
     throw std::out_of_range("Map::GetGrid: cell " + describe(indexPos) + " lies outside the " + std::to_string(_width) +
                             " by " + std::to_string(_height) + " map");
   }
-  return _mapGrids.at(static_cast<std::size_t>(indexPos.x) * static_cast<std::size_t>(_height) +
-                      static_cast<std::size_t>(indexPos.y))
-      .get();
+  if (_inReaction) return _cellsNow[CellIndex(indexPos)];
+  return _mapGrids.at(CellIndex(indexPos)).get();
 }
 
-Element* Map::GetElement(GridPos indexPos) const {
-  if (!IsInInerMap(indexPos)) return nullptr;
-  const MapGrid* grid = GetGrid(indexPos);
+Element* Map::PileOf(GridPos inner) const {
+  const MapGrid* grid = _mapGrids.at(CellIndex(inner)).get();
   return grid ? grid->Element() : nullptr;
 }
+
+// Takes the plain pointers for one reaction and drops them when it ends, also by an exception.
+class Map::ReactionScope {
+ public:
+  explicit ReactionScope(Map& map) : m_map(map) {
+    const std::size_t cells = map._mapGrids.size();
+    map._cellsNow.resize(cells);
+    map._pilesNow.resize(cells);
+    for (std::size_t i = 0; i < cells; ++i) {
+      MapGrid* grid = map._mapGrids[i].get();
+      map._cellsNow[i] = grid;
+      map._pilesNow[i] = grid ? grid->Element() : nullptr;
+    }
+    map._ringNow.clear();
+    for (const GridPos& slot : map._pluginGridsPos) map._ringNow.push_back(map._cellsNow[map.CellIndex(slot)]);
+    map._containerNow = map.Container();
+    map._inReaction = true;
+  }
+  ~ReactionScope() { m_map._inReaction = false; }
+  ReactionScope(const ReactionScope&) = delete;
+  ReactionScope& operator=(const ReactionScope&) = delete;
+
+ private:
+  Map& m_map;
+};
 
 void Map::SetElement(GridPos index, Element* e) {
   if (IsCorner(index) || !IsInInerMap(index)) return;
   if (e && elementRoot) e->object().setParent(elementRoot.get());
-  if (MapGrid* grid = GetGrid(index)) grid->SetElement(e);
+  MapGrid* grid = GetGrid(index);
+  if (!grid) return;
+  grid->SetElement(e);
+  if (_inReaction) _pilesNow[CellIndex(index)] = grid->Element();
 }
 
 // --- plugins --------------------------------------------------------------------------
@@ -195,6 +209,7 @@ std::int32_t Map::AllPluginsReactiveValue() const {
 // --- start cost and the container's threshold ------------------------------------------
 
 ::ember::Energy_Overflow* Map::Container() const {
+  if (_inReaction) return _containerNow;
   ::ember::Player* player = PlayerHelper::Player();
   return player ? player->EnergyOverflow() : nullptr;
 }
@@ -265,10 +280,12 @@ std::span<const std::int32_t> Map::LayerState(int layer) const {
 }
 
 void Map::SnapshotLayer() {
+  const std::size_t at = _layerStates.size();
+  _layerStates.resize(at + _mapGrids.size());
   for (int x = 0; x < _width; ++x) {
     for (int y = 0; y < _height; ++y) {
       const Element* e = GetElement({x, y});
-      _layerStates.push_back(e ? e->Value() : 0);
+      _layerStates[at + CellIndex({x, y})] = e ? e->Value() : 0;
     }
   }
 }
@@ -286,6 +303,11 @@ void Map::StartClick_V2(const std::function<void(int)>& consumeEnergyWhenClick) 
     MyLog::Error("没有玩家或能量容器，无法开始反应");
     return;
   }
+  if (_inReaction) {
+    MyLog::Error("反应进行中，不能再次开始反应");
+    return;
+  }
+  const ReactionScope scope(*this);
   _rounning = true;
   _nextElementValueChangeLayer.Clear();
   _valueChangedLayer.clear();
@@ -365,24 +387,22 @@ void Map::AnalysisState(ReactionContext& context) {
 }
 
 void Map::PluginsOnStart() {
-  for (const GridPos& slot : _pluginGridsPos) {
-    const MapGrid* grid = GetGrid(slot);
-    if (grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->StartRoundHandler();
+  for (const MapGrid* grid : _ringNow) {
+    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->StartRoundHandler();
   }
 }
 
 void Map::ActivePlugins(::ember::Energy_Overflow& energyOverflow) {
   for (const GridPos& slot : _pluginGridsPos) {
     const MapGrid* grid = GetGrid(slot);
-    if (grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->ActivePlugin(*_reactionContext);
+    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->ActivePlugin(*_reactionContext);
   }
   energyOverflow.SetActiveCount(static_cast<std::int64_t>(energyOverflow.ActiveCount()) + 1);
 }
 
 void Map::TriggerPluginsWhenNewLayer() {
-  for (const GridPos& slot : _pluginGridsPos) {
-    const MapGrid* grid = GetGrid(slot);
-    if (grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->NewLayerHandler(*_reactionContext);
+  for (const MapGrid* grid : _ringNow) {
+    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->NewLayerHandler(*_reactionContext);
   }
 }
 

@@ -53,14 +53,23 @@ class Map final : public eng::Component {
   // nothing; a position outside the map is refused with a log line.
   void RemovePlugin(GridPos index);
 
-  bool IsInRange(GridPos index) const;
+  bool IsInRange(GridPos index) const {
+    return index.x >= 0 && index.x < _width && index.y >= 0 && index.y < _height;
+  }
   bool IsInElementRange(GridPos index) const { return IsInInerMap(index); }
-  bool IsInInerMap(GridPos index) const;  // (sic) the game's spelling
-  bool IsCorner(GridPos indexPos) const;
+  bool IsInInerMap(GridPos index) const {  // (sic) the game's spelling
+    return index.x > 0 && index.x < _width - 1 && index.y > 0 && index.y < _height - 1;
+  }
+  bool IsCorner(GridPos indexPos) const {
+    return (indexPos.x == 0 || indexPos.x == _width - 1) && (indexPos.y == 0 || indexPos.y == _height - 1);
+  }
   // The cell at a position inside the map; throws std::out_of_range outside it.
   MapGrid* GetGrid(GridPos indexPos) const;
   // The pile of an inner cell, or null (no pile, or not an inner cell). Valid for the current call.
-  Element* GetElement(GridPos indexPos) const;
+  Element* GetElement(GridPos indexPos) const {
+    if (!IsInInerMap(indexPos)) return nullptr;
+    return _inReaction ? _pilesNow[CellIndex(indexPos)] : PileOf(indexPos);
+  }
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -124,6 +133,11 @@ class Map final : public eng::Component {
   void ReportFusion();
   int IterLimit() const;
   ::ember::Energy_Overflow* Container() const;  // the player's, or null
+  std::size_t CellIndex(GridPos p) const {
+    return static_cast<std::size_t>(p.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(p.y);
+  }
+  Element* PileOf(GridPos inner) const;  // through the cell's handle
+  class ReactionScope;
 
   int _width = 5;
   int _height = 5;
@@ -142,6 +156,13 @@ class Map final : public eng::Component {
   std::unique_ptr<ReactionContext> _reactionContext;
   bool _rounning = false;  // (sic) a reaction ran; cleared by the next frame's idle check
   bool _subscribed = false;
+  // While a reaction runs (one call) cells and piles cannot go away, so it reads them through
+  // plain pointers taken at its start instead of checking every handle on every particle.
+  bool _inReaction = false;
+  std::vector<MapGrid*> _cellsNow;
+  std::vector<Element*> _pilesNow;
+  std::vector<MapGrid*> _ringNow;  // the ring's cells
+  ::ember::Energy_Overflow* _containerNow = nullptr;
 };
 
 }  // namespace ember

@@ -18,9 +18,18 @@ class OrderedGridSet {
   void Resize(int width, int height);
 
   // False when already present. A position outside the map throws std::out_of_range.
-  bool Add(GridPos pos);
-  bool Contains(GridPos pos) const;
-  void Clear();
+  bool Add(GridPos pos) {
+    std::uint8_t& member = m_member[slotOf(pos)];
+    if (member != 0) return false;
+    member = 1;
+    m_items.push_back(pos);
+    return true;
+  }
+  bool Contains(GridPos pos) const { return inside(pos) && m_member[index(pos)] != 0; }
+  void Clear() {
+    for (const GridPos& pos : m_items) m_member[index(pos)] = 0;
+    m_items.clear();
+  }
 
   bool empty() const { return m_items.empty(); }
   std::size_t size() const { return m_items.size(); }
@@ -30,7 +39,15 @@ class OrderedGridSet {
   std::vector<GridPos>::const_iterator end() const { return m_items.end(); }
 
  private:
-  std::size_t slotOf(GridPos pos) const;  // checked
+  bool inside(GridPos pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < m_width && pos.y < m_height; }
+  std::size_t index(GridPos pos) const {
+    return static_cast<std::size_t>(pos.x) * static_cast<std::size_t>(m_height) + static_cast<std::size_t>(pos.y);
+  }
+  std::size_t slotOf(GridPos pos) const {  // checked
+    if (!inside(pos)) outside(pos);
+    return index(pos);
+  }
+  [[noreturn]] void outside(GridPos pos) const;
 
   int m_width = 0;
   int m_height = 0;

@@ -1,0 +1,198 @@
+// TraceRunner: what each command does to the model, and the state line. The runner has no rule of
+// its own: every change goes through the operations the game's screens call.
+
+#include "game/content/TraceRunner.h"
+
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/config/Tables.h"
+#include "game/content/GameScene.h"
+#include "game/content/TraceWriter.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Level_V2.h"
+#include "game/flow/Mgr.h"
+#include "game/flow/RunStart.h"
+#include "game/framework/ConstStr.h"
+#include "game/framework/EventBus.h"
+#include "game/progression/Energy.h"
+#include "game/progression/Energy_Overflow.h"
+#include "game/progression/Player.h"
+#include "game/progression/PlayerHelper.h"
+#include "game/progression/Spaceship.h"
+#include "game/progression/TechTreeHelper.h"
+#include "game/reactor/Element.h"
+#include "game/reactor/Map.h"
+
+namespace ember {
+
+namespace {
+constexpr std::string_view kChapter = "2";
+constexpr int kInnerFirst = 1;
+constexpr int kInnerLast = 5;  // the state line shows the 25 inner cells of the 7 by 7 reactor
+
+// Prints every message sent while it lives; removed also when the reaction throws.
+class ObserverScope {
+ public:
+  explicit ObserverScope(TraceWriter& out)
+      : m_id(EventBus::AddSendObserver([&out](const IEventMessage& m) { out.Message(m); })) {}
+  ~ObserverScope() { EventBus::RemoveSendObserver(m_id); }
+  ObserverScope(const ObserverScope&) = delete;
+  ObserverScope& operator=(const ObserverScope&) = delete;
+
+ private:
+  int m_id;
+};
+}  // namespace
+
+struct TraceRunner::Ids {
+  std::set<std::string, std::less<>> levels;   // of chapter "2"
+  std::set<std::string, std::less<>> nodes;    // of the ship's tech tree
+  std::set<std::string, std::less<>> plugins;  // with a plugin record
+};
+
+TraceRunner::TraceRunner(std::filesystem::path tablesFolder)
+    : m_tablesFolder(std::move(tablesFolder)), m_ids(std::make_unique<Ids>()) {
+  const std::shared_ptr<const cfg::Tables> tables = cfg::loadTablesFromFolder(m_tablesFolder);
+  if (auto chapter = tables->TbChapter().GetOrDefault(kChapter))
+    for (const auto& level : chapter->Level) m_ids->levels.insert(level->LevelID);
+  if (auto ship = tables->TbSpaceship().GetOrDefault(ConstStr::DefaultSpaceship()))
+    if (auto tree = tables->TbTechTree().GetOrDefault(ship->BindTechTreeID))
+      for (const auto& node : tree->TechTreeNodeList) m_ids->nodes.insert(node->NodeID);
+  for (const auto& plugin : tables->TbPlugin().DataList()) m_ids->plugins.insert(plugin->ID);
+}
+
+TraceRunner::~TraceRunner() {
+  m_world.reset();  // the scene's teardown runs while the runner's state is still there
+  if (!m_dataFolder.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dataFolder, ec);
+  }
+}
+
+void TraceRunner::Check(const std::vector<TraceCommand>& commands) const {
+  const auto require = [](const std::set<std::string, std::less<>>& known, const TraceCommand& c, const char* what) {
+    if (known.count(c.id) == 0) {
+      throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": unknown " + what + " \"" + c.id +
+                             "\" in the tables");
+    }
+  };
+  for (const TraceCommand& c : commands) {
+    switch (c.kind) {
+      case TraceCommand::Kind::Enter: require(m_ids->levels, c, "level id (chapter \"2\")"); break;
+      case TraceCommand::Kind::Unlock: require(m_ids->nodes, c, "tech-tree node id"); break;
+      case TraceCommand::Kind::Gain:
+      case TraceCommand::Kind::Place: require(m_ids->plugins, c, "plugin id (no plugin record)"); break;
+      default: break;
+    }
+  }
+}
+
+void TraceRunner::Run(const std::vector<TraceCommand>& commands, TraceWriter& out) {
+  Check(commands);
+  for (const TraceCommand& c : commands) {
+    out.Text("> ").Text(c.echo);
+    out.EndLine();
+    Execute(c, out);
+    Idle();
+    WriteState(out);
+  }
+  out.Flush();
+}
+
+void TraceRunner::PrepareFolders() {
+  // Preferences (the consent flag) go to a private folder, never the player's own.
+  m_dataFolder = std::filesystem::temp_directory_path() / ("emberark-trace-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(m_dataFolder);
+  eng::App::setDataFolder(m_dataFolder / "data");
+  m_assets = m_dataFolder / "assets";
+  const std::filesystem::path tables = m_assets / "Config" / "Json";
+  std::filesystem::create_directories(tables);
+  for (const cfg::TableInfo& info : cfg::kTableInfos) {
+    const std::filesystem::path file = m_tablesFolder / cfg::tableFileName(info.name);
+    std::filesystem::copy_file(file, tables / file.filename());  // throws with the path when missing
+  }
+}
+
+void TraceRunner::StartGame(const TraceCommand& command) {
+  m_world.reset();  // the old scene goes completely, bus subscriptions with it
+  if (m_dataFolder.empty()) PrepareFolders();
+  m_world = std::make_unique<eng::World>(std::make_unique<eng::HeadlessBackend>(), eng::AppConfig{.frameCap = 0});
+  GameSceneSettings settings;
+  settings.layerLimit = command.layerLimit;
+  settings.fissionEnergyCap = command.splitCap;
+  // GameMain reads the tables from "Config/Json" of the resource root: the root is a private
+  // folder holding a copy of the script's tables.
+  eng::Resources::setRoot(m_assets);
+  eng::Resources::clearCache();
+  m_world->batch([&settings] { BuildGameScene(settings); });
+  m_world->runFrame();  // GameMain starts: the tables are loaded, the player subscribes
+  RunStart::StartRun(command.seed);
+}
+
+void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
+  if (c.kind == TraceCommand::Kind::Start) {
+    StartGame(c);
+    return;
+  }
+  LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  switch (c.kind) {
+    case TraceCommand::Kind::Enter: {
+      Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
+      if (!level) throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level \"" + c.id + "\" is not loaded");
+      levels->EnterLevel(*level);
+      break;
+    }
+    case TraceCommand::Kind::Gain: PlayerHelper::GainPlugin(c.id); break;
+    case TraceCommand::Kind::Place: PlayerHelper::SetPlugin({c.x, c.y}, c.id); break;
+    case TraceCommand::Kind::Remove: PlayerHelper::RemovePlugin({c.x, c.y}); break;
+    case TraceCommand::Kind::Unlock: TechTreeHelper::UnlockNode(c.id, false); break;
+    case TraceCommand::Kind::React: {
+      // Lines are printed as the model sends, before any listener replies.
+      const ObserverScope observe(out);
+      PlayerHelper::StartLink();
+      break;
+    }
+    case TraceCommand::Kind::Start: break;
+  }
+}
+
+void TraceRunner::Idle() {
+  for (int i = 0; i < kIdleFrames; ++i) m_world->runFrame();
+}
+
+void TraceRunner::WriteState(TraceWriter& out) const {
+  const Player* player = PlayerHelper::Player();
+  const Energy* energy = player ? player->Energy() : nullptr;
+  const Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
+  const Spaceship* ship = player ? player->Spaceship() : nullptr;
+  out.Text("= energy ").Int(energy ? energy->Value() : 0).Char('/').Int(energy ? energy->MaxValue() : 0);
+  out.Text(" split ").Int(energy ? energy->FissionEnergy() : 0);
+  out.Text(" container ").Int(container ? container->Value() : 0).Char('/').Int(container ? container->Threshold() : 0);
+  out.Text(" fired ").Int(container ? container->ActiveCount() : 0).Char('/').Int(ship ? ship->ChargeLimit() : 0);
+  out.Char(' ').Text(container ? EnumName(container->State()) : "Idle");
+  out.Text(" piles ");
+  const LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  const Map* map = levels ? levels->NowMap() : nullptr;
+  for (int y = kInnerLast; y >= kInnerFirst; --y) {
+    if (y != kInnerLast) out.Char('/');
+    for (int x = kInnerFirst; x <= kInnerLast; ++x) {
+      if (x != kInnerFirst) out.Char(',');
+      const Element* e = (map && map->IsInInerMap({x, y})) ? map->GetElement({x, y}) : nullptr;
+      if (e) {
+        out.Int(e->Value());
+      } else {
+        out.Char('-');
+      }
+    }
+  }
+  out.EndLine();
+}
+
+}  // namespace ember

@@ -1,0 +1,51 @@
+// TraceRunner: runs an `emberark trace` script on the real game model: a fresh headless game scene
+// per `start`, each move through the model's own operations, idle frames after every command,
+// and the echo, message and state lines written to a TraceWriter. Ids are checked against the
+// tables before anything runs. One runner at a time (it owns the process's one world).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "game/content/TraceScript.h"
+
+namespace eng {
+class World;
+}
+
+namespace ember {
+
+class TraceWriter;
+
+class TraceRunner {
+ public:
+  static constexpr int kIdleFrames = 3;  // the command's frame, then two more (a reaction skips one check)
+
+  // Loads the tables of the folder once for the id checks; throws cfg::TableFormatError.
+  explicit TraceRunner(std::filesystem::path tablesFolder);
+  ~TraceRunner();
+  TraceRunner(const TraceRunner&) = delete;
+  TraceRunner& operator=(const TraceRunner&) = delete;
+
+  // Throws TraceScriptError naming the line of an unknown level, node or plugin id.
+  void Check(const std::vector<TraceCommand>& commands) const;
+  // Checks, then runs every command in order.
+  void Run(const std::vector<TraceCommand>& commands, TraceWriter& out);
+
+ private:
+  struct Ids;
+  void Execute(const TraceCommand& command, TraceWriter& out);
+  void PrepareFolders();
+  void StartGame(const TraceCommand& command);
+  void Idle();
+  void WriteState(TraceWriter& out) const;
+
+  std::filesystem::path m_tablesFolder;
+  std::unique_ptr<Ids> m_ids;
+  std::unique_ptr<eng::World> m_world;
+  std::filesystem::path m_dataFolder;  // private: preferences and the copied tables
+  std::filesystem::path m_assets;
+};
+
+}  // namespace ember

@@ -1,0 +1,47 @@
+// TraceWriter: the buffered output of `emberark trace`: fast integer and position formatting into
+// one buffer, written out in large blocks. Also turns a bus message into its trace line (the
+// known classes in their own form, any other as its class name and fields). Main thread.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "game/framework/GridPos.h"
+
+namespace ember {
+
+class IEventMessage;
+
+class TraceWriter {
+ public:
+  explicit TraceWriter(std::FILE* out) : m_out(out) { m_buffer.reserve(kFlushAt + 4096); }
+  ~TraceWriter() { Flush(); }
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
+
+  TraceWriter& Text(std::string_view text) {
+    m_buffer.append(text);
+    return *this;
+  }
+  TraceWriter& Char(char c) {
+    m_buffer.push_back(c);
+    return *this;
+  }
+  TraceWriter& Int(std::int64_t value);
+  TraceWriter& Pos(GridPos p);  // "x,y"
+  void EndLine();               // '\n', flushing once the buffer is large
+  // Writes what is buffered; throws std::runtime_error when the stream refuses it.
+  void Flush();
+
+  // One message line: the class name, then its fields separated by single spaces.
+  void Message(const IEventMessage& message);
+
+ private:
+  static constexpr std::size_t kFlushAt = 1 << 16;  // bytes buffered before a write
+  std::FILE* m_out;
+  std::string m_buffer;
+};
+
+}  // namespace ember
