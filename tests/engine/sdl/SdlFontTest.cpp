@@ -1,0 +1,97 @@
+// The real font: metrics scaled from the reference size, glyphs rasterised once per pixel size,
+// atlas pages that stay the same image until a new glyph arrives, and the font lookup rules.
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlFontLookup.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/test/TestGame.h"
+#include "engine/text/Fonts.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+struct RealFont : testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(installSdlFonts()) << "no CJK font: run scripts/setup (fonts-noto-cjk) or set EMBERARK_FONT";
+    font = dynamic_cast<SdlFont*>(Fonts::glyphs());
+    ASSERT_NE(font, nullptr);
+  }
+  void TearDown() override { Fonts::reset(); }  // other tests lay out with the fixed metrics
+  SdlFont* font = nullptr;
+};
+
+TEST_F(RealFont, MetricsScaleWithTheSize) {
+  EXPECT_NEAR(font->advance(U'衡', 40, false), 40, 0.2);  // a CJK character is one em
+  EXPECT_NEAR(font->advance(U'衡', 80, false), 2 * font->advance(U'衡', 40, false), 1e-4);
+  EXPECT_LT(font->advance(U'1', 40, false), font->advance(U'衡', 40, false));
+  EXPECT_GT(font->lineHeight(40), 40);
+  EXPECT_GT(font->ascent(40), 0);
+  EXPECT_LT(font->ascent(40), font->lineHeight(40));
+  EXPECT_EQ(font->kerning(U'衡', U'烬', 40, false), 0);  // CJK is set solid
+}
+
+TEST_F(RealFont, LatinPairsKernAsShaped) {
+  EXPECT_LT(font->kerning(U'T', U'o', 100, false), -2);  // shaped by HarfBuzz from the font's own pairs
+  EXPECT_EQ(font->kerning(U'1', U'1', 100, false), 0);
+  EXPECT_NEAR(font->kerning(U'T', U'o', 50, false), font->kerning(U'T', U'o', 100, false) / 2, 1e-4);
+}
+
+TEST_F(RealFont, GlyphsAreRasterisedOncePerPixelSize) {
+  const GlyphBitmap small = font->glyph(U'衡', 36, false);
+  const GlyphBitmap large = font->glyph(U'衡', 180, false);
+  ASSERT_GE(small.page, 0);
+  ASSERT_GE(large.page, 0);
+  EXPECT_NEAR(static_cast<double>(large.rect.h) / small.rect.h, 5.0, 0.4);  // drawn at its size, not scaled
+  const std::size_t count = font->glyphCount();
+  const GlyphBitmap again = font->glyph(U'衡', 36, false);
+  EXPECT_EQ(again.rect, small.rect);
+  EXPECT_EQ(font->glyphCount(), count);
+  EXPECT_NE(font->glyph(U'衡', 36, true).rect, small.rect);  // bold is its own glyph
+  EXPECT_EQ(font->glyph(U' ', 36, false).page, -1);          // white space draws nothing
+}
+
+TEST_F(RealFont, PageImageChangesOnlyWhenAGlyphWasAdded) {
+  font->glyph(U'者', 40, false);
+  const auto first = font->page(0);
+  EXPECT_EQ(font->page(0), first);  // nothing new: the same image, so the texture is kept
+  font->glyph(U'者', 40, false);
+  EXPECT_EQ(font->page(0), first);
+  const GlyphBitmap fresh = font->glyph(U'舰', 41, false);
+  const auto second = font->page(fresh.page);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second->pixel(fresh.rect.x + fresh.rect.w / 2, fresh.rect.y + fresh.rect.h / 2) >> 24, 0u);  // covered
+  EXPECT_EQ(font->page(font->pageCount()), nullptr);
+}
+
+TEST(SdlFontLookup, ParsesFileAndFace) {
+  struct Case {
+    const char* spec;
+    std::optional<FontFace> face;
+  };
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"/fonts/NotoSansCJK-Regular.ttc:2", FontFace{"/fonts/NotoSansCJK-Regular.ttc", 2}},
+      {"/fonts/Plain.otf", FontFace{"/fonts/Plain.otf", 0}},
+      {"/fonts/odd:name.ttf", FontFace{"/fonts/odd:name.ttf", 0}},  // not digits after the colon
+      {"/fonts/trailing:", FontFace{"/fonts/trailing:", 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spec);
+    EXPECT_EQ(parseFontFace(c.spec), c.face);
+  }
+}
+
+TEST(SdlFontLookup, BadOverrideIsLoggedAndLeavesTheFixedMetrics) {
+  test::Game game;
+  Fonts::reset();
+  EXPECT_FALSE(installSdlFonts(FontSettings{.regular = "/nonexistent/font.ttf"}));
+  EXPECT_EQ(Fonts::glyphs(), nullptr);
+  EXPECT_TRUE(game.logContains("/nonexistent/font.ttf"));
+  EXPECT_TRUE(game.logContains("EMBERARK_FONT"));
+}
+
+}  // namespace
+}  // namespace eng
