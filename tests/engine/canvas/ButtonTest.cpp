@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/core/Input.h"
 #include "engine/test/TestGame.h"
+#include "engine/text/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,30 @@ TEST(Button, CanvasLeavesTheTouchToInWorldCode) {
   f.game.tap({50, 50});
   EXPECT_EQ(f.calls, (std::vector<std::string>{"B"}));
   EXPECT_EQ(probe->touchedFrames, 2);  // the press frame and the release frame
+}
+
+TEST(PointerClick, HandlerGetsTheScreenPositionToFindALink) {
+  // A panel that opens the link under a click, as a policy text with links does.
+  struct LinkPanel final : Component, PointerClickHandler {
+    Ref<CanvasText> text;
+    std::vector<std::string> opened;
+    void onPointerClick(const PointerEvent& e) override {
+      if (auto id = text->linkAt(e.position)) opened.push_back(*id);
+    }
+  };
+  Fonts::reset();  // the fixed metrics: size 20, Latin 10 wide
+  Fixture f;
+  RectTransform* panel = placedImage("Panel", &f.canvas->object(), {0, 0, 800, 600});
+  auto* handler = panel->object().addComponent<LinkPanel>();
+  RectTransform* body = test::placed("Text", &panel->object(), {50, 400, 500, 100});  // top at 500
+  auto* text = body->object().addComponent<CanvasText>();
+  text->size = 20;
+  text->text = "see <link=\"https://example.org/terms\">terms</link>";
+  handler->text = text;
+  f.game.tap({50 + 45, 490});  // on "terms"
+  f.game.tap({50 + 5, 490});   // on "see"
+  f.game.tap({700, 100});      // on the panel, far from the text
+  EXPECT_EQ(handler->opened, (std::vector<std::string>{"https://example.org/terms"}));
 }
 
 TEST(Event, ListenersCalledOverACopy) {
