@@ -106,7 +106,6 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // 1. GameMain: created first, so its creation hook sets the bus and logging up before any
   //    other component of the scene is created, and its start (tables) runs before theirs.
   auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
-  gameMain->tablesFolder = settings.tablesFolder;
 
   // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show.
   eng::Object* simUI = eng::createObject("SimUI");

@@ -1,10 +1,10 @@
 // GameScene: the builder of the game scene, registered by index. It makes the model objects in a
 // fixed, written-down order (GameMain, screen root, Mgr, RuntimeDataMgr, the player object with its
 // components, LevelManager, PlatformMgr, the panel canvas); views join it later. Scene settings
-// come from the asset "scene" (assets/scene.json) unless a caller passes its own (tools, tests).
+// come from the asset "scene" (assets/scene.json) unless a caller passes its own (tools, tests);
+// the tables are the text resources under "Config/Json".
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -19,7 +19,6 @@ struct GameSceneSettings {
   ELanguage language = ELanguage::schinese;  // language of displayed texts
   EPlatform platform = EPlatform::Default;   // PlatformMgr's platform kind
   int fissionEnergyCap = 9999;   // energy; cap on the energy per split (Energy), at least 1
-  std::filesystem::path tablesFolder;  // empty: the text resources under "Config/Json"
 };
 
 inline constexpr int kGameSceneIndex = 0;

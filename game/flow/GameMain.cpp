@@ -2,9 +2,7 @@
 
 #include "game/flow/GameMain.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/Time.h"
-#include "game/config/TableSource.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
@@ -27,12 +25,7 @@ void GameMain::onCreate() {
 void GameMain::onStart() {
   TestUIHelper::Show<PrivacyPanel>();  // with the consent stored, the platform starts inside this
   // Tables anew at every start of the scene. A failure ends the start here: no scene-show.
-  if (tablesFolder.empty()) {
-    ConfigMgr::Instance()->InitTables(ConstStr::ConfigJsonFolder);
-  } else {
-    // TODO(progression): ConfigMgr::InitTables(const cfg::TableSource&) is asked of the framework.
-    throw eng::UsageError("GameMain: loading the tables from a folder needs ConfigMgr::InitTables(TableSource)");
-  }
+  ConfigMgr::Instance()->InitTables(ConstStr::ConfigJsonFolder);
   EventBus::AddListener<Evt_Flow_GameSceneChange>(Listener::Of<&GameMain::OnGameSceneChange>(this));
   if (IsReplay) {
     EventBus::SendMessage(

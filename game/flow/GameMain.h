@@ -4,7 +4,6 @@
 // down when the scene goes. Owns the process-wide flags IsGameOver and IsReplay. Main thread.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -24,9 +23,6 @@ class GameMain final : public eng::Component {
   static inline bool IsReplay = false;    // the scene was reloaded from the lose page; never cleared
 
   eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
-  // Where the tables come from: empty = the text resources under "Config/Json"; otherwise a
-  // folder of "<table>.json" files (the trace tool and tests).
-  std::filesystem::path tablesFolder;
 
   // The same as the destroy step; no caller.
   void Destroy();

@@ -13,6 +13,7 @@
 #include "game/flow/Mgr.h"
 #include "game/flow/RAM.h"
 #include "game/flow/RunStart.h"
+#include "game/framework/ConfigMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/IEventMessage.h"
 #include "game/framework/MathUtils.h"
@@ -75,7 +76,7 @@ std::string describeMessage(const IEventMessage& message) {
   return d.out;
 }
 
-ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings) {
+ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings, bool tablesMustLoad) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
              ("emberark-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -88,11 +89,20 @@ ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings) {
   GameMain::IsGameOver = false;
   GameMain::IsReplay = false;
   m_observer = EventBus::AddSendObserver([this](const IEventMessage& m) { m_messages.push_back(describeMessage(m)); });
+  const auto before = ConfigMgr::Instance()->Tables();
   m_game.build([&] { BuildGameScene(settings); });
   m_game.runFrame();  // GameMain's start loads the tables; the Player subscribes
+  if (tablesMustLoad && ConfigMgr::Instance()->Tables() == before) {
+    restore();  // no destructor runs for a constructor that throws
+    throw std::runtime_error("ModelWorld: the tables did not load:\n" + m_game.logText());
+  }
 }
 
-ModelWorld::~ModelWorld() {
+ModelWorld::~ModelWorld() { restore(); }
+
+void ModelWorld::restore() {
+  if (m_restored) return;
+  m_restored = true;
   EventBus::RemoveSendObserver(m_observer);
   eng::Resources::setRoot(m_oldRoot);
   eng::Resources::clearCache();

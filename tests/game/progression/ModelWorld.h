@@ -42,7 +42,9 @@ std::string describeMessage(const IEventMessage& message);
 
 class ModelWorld {
  public:
-  explicit ModelWorld(const TableTexts& tables = TableTexts::traceTables(), GameSceneSettings settings = {});
+  // Throws when the tables did not load, unless the test expects that (tablesMustLoad false).
+  explicit ModelWorld(const TableTexts& tables = TableTexts::traceTables(), GameSceneSettings settings = {},
+                      bool tablesMustLoad = true);
   ~ModelWorld();
   ModelWorld(const ModelWorld&) = delete;
   ModelWorld& operator=(const ModelWorld&) = delete;
@@ -65,6 +67,9 @@ class ModelWorld {
   std::vector<std::string> errorLines() const;  // MyLog error lines (each once)
 
  private:
+  void restore();  // the resource root, flags and folder as they were; once
+
+  bool m_restored = false;
   std::filesystem::path m_assets;
   std::filesystem::path m_oldRoot;
   eng::test::Game m_game;

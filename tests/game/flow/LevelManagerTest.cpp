@@ -1,0 +1,135 @@
+// Level manager: chapters, the order of an entry, and the plugins carried from level to level.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/flow/GameMain.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/RAM.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/EnergyEvents.h"
+#include "game/progression/Energy.h"
+#include "game/progression/Energy_Overflow.h"
+#include "game/progression/PlayerHelper.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/MapGrid.h"
+#include "game/reactor/PluginElement_V2.h"
+#include "tests/game/progression/ModelWorld.h"
+
+namespace ember::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::shared_ptr<PluginElement_V2> pluginAt(const ModelWorld& world, GridPos slot) {
+  return world.levels().NowMap()->GetGrid(slot)->PluginElement();
+}
+
+class LevelManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.startRun();
+    world.clearMessages();
+    world.game().clearLog();
+  }
+  ModelWorld world;
+};
+
+TEST_F(LevelManagerTest, ChapterLoadingAndLookups) {
+  LevelManager& levels = world.levels();
+  EXPECT_EQ(levels.Levels().size(), 5u);
+  EXPECT_EQ(RAM::MAX_PLANET_DEPTH, 1);
+  EXPECT_EQ(levels.GetLevelsInDeep(1).size(), 5u);
+  EXPECT_TRUE(levels.GetLevelsInDeep(2).empty());
+  EXPECT_EQ(levels.GetLevel("nowhere"), nullptr);
+  EXPECT_TRUE(world.errorLines().empty()) << "an unknown id in a loaded chapter is no error";
+
+  levels.SetChapter("9");
+  EXPECT_EQ(world.errorLines(), Strings{"章节9未找到"});
+  EXPECT_EQ(levels.Levels().size(), 5u) << "the chapter loaded before stays";
+}
+
+TEST(LevelManagerChapter, LookupBeforeAnyChapterIsAnError) {
+  ModelWorld world;
+  EXPECT_EQ(world.levels().GetLevel("cross"), nullptr);
+  EXPECT_EQ(world.errorLines(), Strings{"可能没有设置当前章节/没有找到该关卡"});
+}
+
+TEST_F(LevelManagerTest, AnEntryPaysBuildsPlacesThenAnnounces) {
+  world.enter("cross");  // the first level: nothing to leave
+  EXPECT_EQ(world.messages({"ExitMapEvent", "EnergyChangeEvent", "Evt_PluginElementUnlock", "PluginEvent",
+                            "MapInitEvent", "MapInitFinishEvent"}),
+            (Strings{"EnergyChangeEvent 0 100 500", "Evt_PluginElementUnlock Plugin_NeutronEmitter",
+                     "PluginEvent 0,3 Plugin_NeutronEmitter true", "MapInitEvent", "MapInitFinishEvent"}));
+  world.clearMessages();
+  world.enter("sparse");  // leaves cross first
+  EXPECT_EQ(world.messages({"ExitMapEvent", "EnergyChangeEvent", "MapInitEvent"}),
+            (Strings{"ExitMapEvent", "EnergyChangeEvent -5 95 500", "MapInitEvent"}));
+}
+
+TEST_F(LevelManagerTest, CarriedPluginsAreTheSameObjectsOnTheSameSlots) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{3, 6}, "Plugin_Plug"));
+  const auto placed = pluginAt(world, GridPos{3, 6});
+  world.enter("rich");
+  EXPECT_EQ(pluginAt(world, GridPos{3, 6}), placed);
+
+  PlayerHelper::RemovePlugin(GridPos{3, 6});
+  ASSERT_EQ(world.levels().TempPlugins().size(), 1u) << "still remembered until this map is left";
+  EXPECT_EQ(world.levels().TempPlugins().front().second, placed);
+  world.enter("sparse");
+  EXPECT_TRUE(world.levels().TempPlugins().empty());
+  EXPECT_EQ(pluginAt(world, GridPos{3, 6}), nullptr);
+}
+
+TEST_F(LevelManagerTest, ACarriedPluginReplacesTheTeachingPluginOnItsSlot) {
+  world.enter("sparse");
+  PlayerHelper::GainPlugin("Plugin_27");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{0, 3}, "Plugin_27"));
+  const auto carried = pluginAt(world, GridPos{0, 3});
+  world.enter("cross");  // teaches Plugin_NeutronEmitter on (0, 3)
+  EXPECT_EQ(pluginAt(world, GridPos{0, 3}), carried);
+  EXPECT_EQ(world.levels().NowMap()->GetGrid(GridPos{0, 3})->PluginElement()->Id(), "Plugin_27");
+}
+
+TEST_F(LevelManagerTest, TheMapLeftSetsTheContainerDuringTheEntryAndTheNewOneInItsFirstFrame) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));  // reactive value 1
+  world.idle();
+  EXPECT_EQ(world.container().Threshold(), 1);
+  world.enter("cross");  // the carried Plug (1) and the teaching emitter (2) on the new map
+  EXPECT_EQ(world.container().Threshold(), 3);
+  EXPECT_EQ(world.container().State(), EEnergyContainerState::Idle);
+}
+
+TEST_F(LevelManagerTest, WithTheGameOverTheEntryStopsAfterThePayment) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  GameMain::IsGameOver = true;
+  world.clearMessages();
+  world.levels().EnterLevel(*world.levels().GetLevel("rich"));
+  EXPECT_EQ(world.levels().NowLevel(), nullptr);
+  EXPECT_EQ(world.levels().NowMap(), nullptr);
+  EXPECT_EQ(world.levels().TempPlugins().size(), 1u);
+  EXPECT_EQ(world.messages({"EnergyChangeEvent", "MapInitEvent"}), Strings{"EnergyChangeEvent -40 55 500"});
+}
+
+TEST_F(LevelManagerTest, GameOverDropsTheCarriedPlugins) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  world.levels().ExitLevel();
+  ASSERT_EQ(world.levels().TempPlugins().size(), 1u);
+  EventBus::SendMessage(ReferencePool::Spawn<GameOverEvent>());
+  EXPECT_TRUE(world.levels().TempPlugins().empty());
+}
+
+TEST_F(LevelManagerTest, StartingWithoutAMapWarnsAndStillSpendsNothingElse) {
+  world.levels().StartClick([](int) {});
+  EXPECT_TRUE(world.game().logContains("当前地图为空"));
+}
+
+}  // namespace
+}  // namespace ember::test

@@ -1,0 +1,154 @@
+// Levels: element libraries and map generation, random (seeded) and tutorial.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/flow/LevelManager.h"
+#include "game/flow/Level_V2.h"
+#include "game/framework/MathUtils.h"
+#include "game/progression/Plugin.h"
+#include "game/reactor/Element.h"
+#include "game/reactor/Map.h"
+#include "game/reactor/MapGrid.h"
+#include "game/reactor/PluginElement_V2.h"
+#include "tests/game/progression/ModelWorld.h"
+
+namespace ember::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// One chapter "2" holding the given level objects (JSON, without the common fields).
+std::string chapter(const std::vector<std::string>& levels) {
+  std::string out = R"([{"ChapterID": "2", "Level": [)";
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (i) out += ",";
+    out += R"({"Deep": 1, "ChildIndex": 0, "PlantID": "p", "RewardType": 0, "RewardID": "", "Cost": 0, )" + levels[i] + "}";
+  }
+  return out + "]}]";
+}
+
+std::string randomLevel(const std::string& id, const std::string& rows) {
+  return R"("LevelID": ")" + id + R"(", "MapGenerateMethod": 1, "ElementsNum": )" + rows +
+         R"(, "TutorialElementsData": [], "TutorialPluginsData": [])";
+}
+
+std::string tutorialLevel(const std::string& id, const std::string& table, const std::string& plugins) {
+  return R"("LevelID": ")" + id + R"(", "MapGenerateMethod": 0, "ElementsNum": [], "TutorialElementsData": )" + table +
+         R"(, "TutorialPluginsData": )" + plugins;
+}
+
+std::map<int, int> pileCounts(const ModelWorld& world) {
+  std::map<int, int> counts;  // particles -> piles
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 1; y <= 5; ++y)
+      if (const Element* e = world.levels().NowMap()->GetElement(GridPos{x, y})) ++counts[e->Value()];
+  return counts;
+}
+
+std::vector<std::pair<int, int>> libs(const Level_V2& level) {
+  std::vector<std::pair<int, int>> out;
+  for (const auto& lib : level.ElementLibs()) out.emplace_back(lib.elementDefaultValue, lib.count);
+  return out;
+}
+
+std::uint32_t advanced(std::uint32_t seed, int draws) {
+  std::uint32_t state = MathUtils::Advance(seed);  // InitState advances once
+  for (int i = 0; i < draws; ++i) state = MathUtils::Advance(state);
+  return state;
+}
+
+TEST(LevelGeneration, RandomFillTakesOneDrawPerLibraryPile) {
+  struct Case {
+    const char* rows;
+    std::vector<std::pair<int, int>> libs;
+    std::map<int, int> piles;
+    int draws;
+    bool overflowLogged;
+  };
+  const std::vector<Case> cases = {
+      {"[[3, 15], [2, 7], [1, 3]]", {{3, 15}, {2, 7}, {1, 3}}, {{3, 15}, {2, 7}, {1, 3}}, 25, false},
+      {"[[3, 20], [2, 10]]", {{3, 20}}, {{3, 20}, {0, 5}}, 20, true},
+      {"[]", {}, {{0, 25}}, 0, false},
+      {"[[5, 2147483647], [1, 2]]", {}, {{0, 25}}, 0, true},  // a huge row never wraps the sum below 25
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    ModelWorld world(TableTexts::traceTables().set("map_tbchapter", chapter({randomLevel("r", c.rows)})));
+    world.startRun(99);
+    EXPECT_EQ(libs(*world.levels().GetLevel("r")), c.libs);
+    world.enter("r");
+    EXPECT_EQ(pileCounts(world), c.piles);
+    EXPECT_EQ(MathUtils::State(), advanced(99, c.draws));
+    const Strings errors = world.errorLines();
+    const bool logged = std::find_if(errors.begin(), errors.end(), [](const std::string& e) {
+                          return e.find("号数组开始占据总格子数量超出") != std::string::npos;
+                        }) != errors.end();
+    EXPECT_EQ(logged, c.overflowLogged);
+  }
+}
+
+TEST(LevelGeneration, TheRowThatPassesTwentyFiveIsNamed) {
+  ModelWorld world(TableTexts::traceTables().set("map_tbchapter", chapter({randomLevel("r", "[[3, 20], [2, 10]]")})));
+  world.startRun();
+  const Strings errors = world.errorLines();
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "r的1号数组开始占据总格子数量超出"), errors.end());
+}
+
+TEST(LevelGeneration, TheSameSeedGivesTheSameMap) {
+  // Seed 12345 on the level "rich" of the trace tables, as the reference run recorded it.
+  ModelWorld world;
+  world.startRun(12345);
+  world.enter("rich");
+  EXPECT_EQ(piles(world), "2,3,1,3,3/3,2,1,2,1/3,2,3,3,2/3,3,3,3,3/3,2,3,2,3");
+  const std::string first = piles(world);
+  world.startRun(12345);
+  world.enter("rich");
+  EXPECT_EQ(piles(world), first);
+  world.startRun(7);
+  world.enter("rich");
+  EXPECT_NE(piles(world), first);
+}
+
+TEST(LevelGeneration, TutorialLayoutAndItsLibraries) {
+  ModelWorld world(TableTexts::traceTables().set(
+      "map_tbchapter", chapter({tutorialLevel("t", "[[1, 2], [0, 4]]", "[]")})));
+  world.startRun();
+  Level_V2& level = *world.levels().GetLevel("t");
+  EXPECT_EQ(libs(level), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {0, 1}, {4, 1}}));
+  world.enter("t");
+  EXPECT_EQ(piles(world), "1,2,-,-,-/0,4,-,-,-/-,-,-,-,-/-,-,-,-,-/-,-,-,-,-");
+  EXPECT_TRUE(libs(level).empty()) << "a tutorial level shows no libraries after its first entry";
+}
+
+TEST(LevelGeneration, TeachingPluginsAreUnlockedAndPlacedFromTheirEntries) {
+  struct Case {
+    const char* plugins;
+    GridPos slot;
+    std::string placed;  // "" when nothing is placed
+    std::string unlockMessage;
+  };
+  const std::vector<Case> cases = {
+      {R"(["3", "6", "Plugin_1", "ignored"])", {3, 6}, "Plugin_1", "Evt_PluginElementUnlock Plugin_1"},
+      // An inner cell is no slot: nothing is placed, but the plugin was unlocked all the same.
+      {R"(["3", "3", "Plugin_1"])", {3, 3}, "", "Evt_PluginElementUnlock Plugin_1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plugins);
+    ModelWorld world(TableTexts::traceTables().set("map_tbchapter", chapter({tutorialLevel("t", "[[1]]", c.plugins)})));
+    world.startRun();
+    world.clearMessages();
+    world.enter("t");
+    EXPECT_EQ(world.messages({"Evt_PluginElementUnlock"}), Strings{c.unlockMessage});
+    const auto& plugin = world.levels().NowMap()->GetGrid(c.slot)->PluginElement();
+    EXPECT_EQ(plugin ? plugin->Id() : std::string(), c.placed);
+    EXPECT_TRUE(world.inventory().IsUnlocked("Plugin_1"));
+  }
+}
+
+}  // namespace
+}  // namespace ember::test

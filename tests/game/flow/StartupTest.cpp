@@ -1,0 +1,123 @@
+// Start-up: GameMain's order, the scene-show message, the restarted run, and the registration of
+// the global managers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/test/TestGame.h"
+#include "game/flow/GameMain.h"
+#include "game/flow/Mgr.h"
+#include "game/flow/RuntimeDataMgr.h"
+#include "game/framework/ConfigMgr.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/ScreenEvents.h"
+#include "game/platform/PlatformMgr.h"
+#include "game/platform/TestUIMgr.h"
+#include "tests/game/progression/ModelWorld.h"
+
+namespace ember::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using SceneState = Evt_Flow_GameSceneChange::ESceneState;
+
+eng::Object& screenRoot() { return *eng::find("SimUI"); }
+
+void sendSceneChange(SceneState state) {
+  EventBus::SendMessage(ReferencePool::Spawn<Evt_Flow_GameSceneChange>()->Set(state));
+}
+
+TEST(Startup, CreationSetsUpFrameCapBusLoggingAndPanelsThenStartLoadsTables) {
+  ModelWorld world;
+  EXPECT_EQ(eng::Time::targetFrameRate(), GameMain::kTargetFrameRate);
+  EXPECT_TRUE(EventBus::IsInitialized());
+  EXPECT_NE(eng::find("[EventBus]"), nullptr);
+  EXPECT_NE(eng::find("TestUIMgr"), nullptr);
+  ASSERT_NE(ConfigMgr::Instance()->Tables(), nullptr);
+  EXPECT_EQ(world.messages({"Evt_TestUI_Change"}).front(), "Evt_TestUI_Change PrivacyPanel Show");
+  EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 0) << "the consent panel was shown once";
+}
+
+TEST(Startup, SceneShowMovesTheScreenRootToTheOriginAndHideDoesNothing) {
+  ModelWorld world;
+  screenRoot().setPosition(eng::Vec3{5, 7, 0});
+  sendSceneChange(SceneState::Hide);
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{5, 7, 0}));
+  sendSceneChange(SceneState::Show);
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+  screenRoot().setPosition(eng::Vec3{1, 1, 0});
+  sendSceneChange(SceneState::Show);
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+}
+
+// The shipped tables and a fresh data folder; the screen root placed off the origin before the
+// scene's first frame (GameMain's start).
+struct SceneStart {
+  explicit SceneStart(bool replay, bool consentStored = false) {
+    GameMain::IsReplay = replay;
+    if (consentStored) eng::Prefs::setInt("IsPrivacyAgree", 1);
+    game.build([] { BuildGameScene({}); });
+    screenRoot().setPosition(eng::Vec3{3, 4, 0});
+    game.runFrames(3);
+  }
+  ~SceneStart() { GameMain::IsReplay = false; }
+  eng::test::Game game;
+};
+
+TEST(Startup, WithTheDefaultPlatformAFirstStartLeavesTheScreenRootAndARestartMovesIt) {
+  {
+    SceneStart first(false, true);
+    EXPECT_EQ(screenRoot().position(), (eng::Vec3{3, 4, 0}));
+  }
+  SceneStart restarted(true, true);
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+}
+
+TEST(Startup, ConsentStoredStartsThePlatformLayerDuringTheConsentPanel) {
+  SceneStart start(false, true);
+  EXPECT_EQ(Mgr::I()->PlatformMgr()->Platform()->GetPlatform(), EPlatform::Default);
+  EXPECT_EQ(RuntimeDataMgr::Instance()->Platform, EPlatform::Default);
+  EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 1);
+}
+
+TEST(Startup, ASecondMgrLosesItsComponentASecondRuntimeDataMgrItsObject) {
+  ModelWorld world;
+  Mgr* first = Mgr::I();
+  RuntimeDataMgr* firstData = RuntimeDataMgr::Instance();
+  eng::Object* extra = nullptr;
+  world.game().build([&] {
+    extra = eng::createObject("Extra");
+    extra->addComponent<Mgr>();
+    eng::createObject("ExtraData")->addComponent<RuntimeDataMgr>();
+  });
+  world.game().runFrame();
+  EXPECT_EQ(Mgr::I(), first);
+  EXPECT_EQ(RuntimeDataMgr::Instance(), firstData);
+  EXPECT_NE(eng::find("Extra"), nullptr);
+  EXPECT_EQ(extra->getComponent<Mgr>(), nullptr);
+  EXPECT_EQ(eng::find("ExtraData"), nullptr);
+}
+
+TEST(Startup, ABadTableEndsTheStartBeforeTheSceneShowListener) {
+  ModelWorld world(TableTexts::traceTables().set("tech_tbboost", "[{\"ID\": 3}]"), {}, false);
+  EXPECT_TRUE(world.game().logContains("tech_tbboost.json")) << "the load failure is logged";
+  screenRoot().setPosition(eng::Vec3{2, 2, 0});
+  sendSceneChange(SceneState::Show);
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{2, 2, 0}));
+}
+
+TEST(Startup, DestroyingGameMainTearsTheBusDown) {
+  ModelWorld world;
+  eng::destroy(eng::find("GameMain"));
+  world.game().runFrame();
+  EXPECT_FALSE(EventBus::IsInitialized());
+}
+
+}  // namespace
+}  // namespace ember::test
