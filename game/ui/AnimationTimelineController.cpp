@@ -2,14 +2,14 @@
 
 #include "game/ui/AnimationTimelineController.h"
 
-#include <exception>
-#include <string>
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace ember {
 
@@ -18,8 +18,9 @@ eng::Ref<AnimationTimelineController> AnimationTimelineController::s_instance;
 void AnimationTimelineController::AddAnimation(Animation animation) {
   AnimationTimelineController* controller = Instance();
   if (!controller) {
-    eng::Log::error("AnimationTimelineController: a display step was queued with no controller in the scene; "
-                    "the step is dropped (add the controller to the scene builder)");
+    eng::Log::error(
+        "AnimationTimelineController: a display step was queued with no controller in the scene; "
+        "the step is dropped (add the controller to the scene builder)");
     return;
   }
   controller->list_animationLine.push_back(std::move(animation));

@@ -4,13 +4,13 @@
 // Main thread only. One per scene: the first one created takes Instance, a later one removes itself.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace ember {
 

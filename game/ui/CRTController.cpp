@@ -2,9 +2,9 @@
 
 #include "game/ui/CRTController.h"
 
-#include <cmath>
-
 #include "engine/core/Time.h"
+
+#include <cmath>
 
 namespace ember {
 

@@ -4,10 +4,10 @@
 // material. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -19,7 +19,8 @@ void CRTRenderFeature::onLateUpdate() {
 }
 
 void CRTRenderFeature::onDisable() {
-  if (eng::Camera* camera = eng::Camera::main(); camera && camera->postMaterial == material) camera->postMaterial = nullptr;
+  if (eng::Camera* camera = eng::Camera::main(); camera && camera->postMaterial == material)
+    camera->postMaterial = nullptr;
 }
 
 }  // namespace ember

@@ -3,10 +3,10 @@
 // shader "ScanLines"). Without a material no pass is drawn. Put it next to the camera.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+
+#include <string_view>
 
 namespace ember {
 

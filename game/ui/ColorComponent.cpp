@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
+
 #include "game/ui/ColorMgr.h"
 
 namespace ember {

@@ -4,9 +4,9 @@
 // else the palette). Talks to its siblings on the same object only. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -3,13 +3,14 @@
 // takes over. Read by ColorComponent and TextHider. Main thread only.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
 #include "game/ui/ColorComponent.h"
+
+#include <string_view>
+#include <vector>
 
 namespace ember {
 
@@ -19,11 +20,11 @@ class ColorMgr final : public eng::Component {
 
   // Indexed by ColorComponent::EColorGroup; the scene may set others.
   std::vector<eng::Color> Colors{
-      {0.1391953f, 0.8679245f, 0.2332842f, 1},    // Lightest
-      {0.1391953f, 0.8679245f, 0.2332842f, 1},    // MidLight
-      {0.05351838f, 0.5157232f, 0.1315735f, 1},   // Mid
-      {0.05351838f, 0.5157232f, 0.1315735f, 1},   // MidDark
-      {0, 0, 0, 1},                               // Darkest
+      {0.1391953f, 0.8679245f, 0.2332842f, 1},   // Lightest
+      {0.1391953f, 0.8679245f, 0.2332842f, 1},   // MidLight
+      {0.05351838f, 0.5157232f, 0.1315735f, 1},  // Mid
+      {0.05351838f, 0.5157232f, 0.1315735f, 1},  // MidDark
+      {0, 0, 0, 1},                              // Darkest
   };
 
   // The palette in charge, or nullptr; valid for the current call.

@@ -2,13 +2,13 @@
 
 #include "game/ui/ContentRatio.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ember {
 

@@ -3,15 +3,15 @@
 // planet card, once per element library of the level. Main thread only.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 class SpriteRenderer;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
+
 #include "game/ui/AnimationTimelineController.h"
 
 namespace ember {
@@ -38,13 +39,23 @@ void MoveTo::MoveToWorldImmidietly(eng::Vec3 pos, float FBPDuration) {
 void MoveTo::MoveToWorldInAnimation(eng::Vec3 pos, float FBPDuration, float AnimDuration) {
   if (!Set(pos, FBPDuration, false)) return;
   eng::Ref<eng::FeedbackPlayer> sequence = FBs_MoveTo;
-  AnimationTimelineController::AddAnimation(AnimDuration, [sequence] { if (sequence) sequence->play(); }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      AnimDuration,
+      [sequence] {
+        if (sequence) sequence->play();
+      },
+      nullptr);
 }
 
 void MoveTo::MoveToLocal(eng::Vec3 pos, float FBPDuration, float AnimDuration) {
   if (!Set(pos, FBPDuration, true)) return;
   eng::Ref<eng::FeedbackPlayer> sequence = FBs_MoveTo;
-  AnimationTimelineController::AddAnimation(AnimDuration, [sequence] { if (sequence) sequence->play(); }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      AnimDuration,
+      [sequence] {
+        if (sequence) sequence->play();
+      },
+      nullptr);
 }
 
 }  // namespace ember

@@ -4,12 +4,12 @@
 // from wherever the target is now. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
+#include <string_view>
 
 namespace eng {
 class FeedbackPlayer;

@@ -17,7 +17,8 @@ void RandCurve2::onStart() {
       FeedbackPositions.emplace_back(position);
   if (Curves.empty()) {
     if (!FeedbackPositions.empty())
-      eng::Log::warning("RandCurve2 on \"" + object().name() + "\": no curves to choose from; the feedbacks keep theirs");
+      eng::Log::warning("RandCurve2 on \"" + object().name() +
+                        "\": no curves to choose from; the feedbacks keep theirs");
     return;
   }
   const int n = static_cast<int>(Curves.size());

@@ -3,12 +3,12 @@
 // changes another or the list. Main thread only.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
+
+#include <string_view>
+#include <vector>
 
 namespace eng {
 class FeedbackPosition;
@@ -20,7 +20,7 @@ class RandCurve2 final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "RandCurve2";
 
-  std::vector<eng::Curve> Curves;  // scene content: the curves to choose from
+  std::vector<eng::Curve> Curves;                                  // scene content: the curves to choose from
   std::vector<eng::Ref<eng::FeedbackPosition>> FeedbackPositions;  // filled when it starts
 
  protected:

@@ -4,11 +4,11 @@
 // shake plays whatever the key times. Main thread only.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace ember {
 

@@ -21,9 +21,10 @@ class SimEventOf {
    public:
     Action() = default;
     // A callable; its identity is this action and its copies.
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                                !std::is_same_v<std::decay_t<F>, Action>>>
-    Action(F&& fn) : m_fn(std::forward<F>(fn)), m_target(nullptr), m_method(nextKey()) {}  // NOLINT: implicit on purpose
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Action>>>
+    Action(F&& fn)
+        : m_fn(std::forward<F>(fn)), m_target(nullptr), m_method(nextKey()) {}  // NOLINT: implicit on purpose
 
     // A method of an object; equal to every action made from the same pair. The object must
     // outlive its registration: remove it in onDestroy.

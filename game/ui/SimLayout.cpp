@@ -25,8 +25,7 @@ void SimLayout::Pub_OrderLayout() {
                   : _horiType == ELayoutHorizontalType::Right ? n - 1
                                                               : (n - 1) / 2;
   for (std::size_t i = 0; i < _children.size(); ++i)
-    if (eng::Object* child = _children[i].get())
-      child->setLocalPosition({(static_cast<float>(i) - k) * _space, 0, 0});
+    if (eng::Object* child = _children[i].get()) child->setLocalPosition({(static_cast<float>(i) - k) * _space, 0, 0});
 }
 
 void SimLayout::Pub_SetAlwaysOrdering(bool active, EOrderTime orderTime) {

@@ -3,12 +3,12 @@
 // Main thread only.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
+#include <string_view>
+#include <vector>
 
 namespace ember {
 

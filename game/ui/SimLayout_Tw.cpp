@@ -2,9 +2,9 @@
 
 #include "game/ui/SimLayout_Tw.h"
 
-#include <cmath>
-
 #include "engine/core/World.h"
+
+#include <cmath>
 
 namespace ember {
 
@@ -33,8 +33,7 @@ void SimLayout_Tw::Pub_OrderLayout() {
                                                             : (n - 1) / 2;  // 1.5 for four children
   const eng::Vec3 d = _layoutType == ELayout::Horizontal ? eng::Vec3(1, 0, 0) : eng::Vec3(0, -1, 0);
   for (std::size_t i = 0; i < _children.size(); ++i)
-    if (eng::Object* child = _children[i].get())
-      child->setLocalPosition(d * ((static_cast<float>(i) - k) * _space));
+    if (eng::Object* child = _children[i].get()) child->setLocalPosition(d * ((static_cast<float>(i) - k) * _space));
   RefreshLayoutData(d * (-k * _space), {std::abs(d.x) * _space * n, std::abs(d.y) * _space * n});
 }
 

@@ -3,14 +3,15 @@
 // middle at the origin. Orders on demand, after a delay of frames, or continuously. Main thread only.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
 #include "game/ui/ILayoutUnit.h"
+
+#include <string_view>
+#include <vector>
 
 namespace ember {
 
@@ -24,10 +25,10 @@ class SimLayout_Tw final : public eng::Component, public ILayoutUnit {
   // Scene settings (set by the builder before creation hooks run).
   ERelativePos _relativePosType = ERelativePos::Left;  // which child sits at the origin
   ELayout _layoutType = ELayout::Horizontal;
-  float _space = 0;                  // local units between neighbouring children
-  bool _alwaysOrdering = false;      // order continuously, at _orderTime
+  float _space = 0;              // local units between neighbouring children
+  bool _alwaysOrdering = false;  // order continuously, at _orderTime
   EOrderTime _orderTime = EOrderTime::PerFrame;
-  bool _autoOrderOnCreate = false;   // order once in the creation hook
+  bool _autoOrderOnCreate = false;  // order once in the creation hook
 
   void Pub_OrderLayout();
   // Cancels a delayed ordering still waiting and orders after delayFrame frames (<= 0: now).
@@ -52,7 +53,7 @@ class SimLayout_Tw final : public eng::Component, public ILayoutUnit {
   static eng::Routine IE_OrderLayout(eng::Ref<SimLayout_Tw> self, int delayFrame);
 
   std::vector<eng::Ref<eng::Object>> _children;  // found by the last ordering
-  eng::Vec3 _localStartPos;                       // position of child 0, from the last ordering
+  eng::Vec3 _localStartPos;                      // position of child 0, from the last ordering
   float _width = 0;
   float _height = 0;
   eng::RoutineHandle _orderLayout;

@@ -2,13 +2,14 @@
 
 #include "game/ui/SimUI_Bar.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/ui/SimUI_Bar_Point.h"
+
+#include <algorithm>
 
 namespace ember {
 
@@ -117,7 +118,9 @@ void SimUI_Bar::Pub_HideOnePoint() {
   ShowByFlags(_points.size());
 }
 
-void SimUI_Bar::Pub_BarShaker(float eachDelay, bool shakeFather) { startRoutine(IE_Shake(this, eachDelay, shakeFather)); }
+void SimUI_Bar::Pub_BarShaker(float eachDelay, bool shakeFather) {
+  startRoutine(IE_Shake(this, eachDelay, shakeFather));
+}
 
 eng::Routine SimUI_Bar::IE_Shake(eng::Ref<SimUI_Bar> self, float eachDelay, bool shakeFather) {
   const std::vector<eng::Ref<SimUI_Bar_Point>> points = self->_points;

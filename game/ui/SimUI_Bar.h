@@ -3,15 +3,15 @@
 // calls it yet; screens and scene content may. Main thread only.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ember {
 
@@ -24,15 +24,15 @@ class SimUI_Bar final : public eng::Component {
 
   // Scene content.
   LayoutType _layoutType = LayoutType::Left;
-  float _layoutSpace = 1;               // local units between pieces
+  float _layoutSpace = 1;  // local units between pieces
   std::string _sortingLayerName = "Default";
   int _sortingOrder_point = 0;
-  int _sortingOrder_kuang = 0;          // head, tail and point frames
-  bool _shake = false;                  // shake after Pub_Init
-  float _shakeDelay = 0;                // seconds between neighbouring points' shake starts
-  eng::Ref<eng::Object> _layout;        // parent of all pieces
+  int _sortingOrder_kuang = 0;    // head, tail and point frames
+  bool _shake = false;            // shake after Pub_Init
+  float _shakeDelay = 0;          // seconds between neighbouring points' shake starts
+  eng::Ref<eng::Object> _layout;  // parent of all pieces
   std::shared_ptr<const eng::Sprite> _barHead, _barTail, _bodyKuang, _bodyPoint;
-  std::string _pointTemplate;           // object template path; its root carries a SimUI_Bar_Point
+  std::string _pointTemplate;  // object template path; its root carries a SimUI_Bar_Point
 
   void Pub_Init(int maxPointNum, int currentPointNum);
   void Pub_ValueChange(int currentNum);  // the first currentNum points filled, the rest empty

@@ -3,11 +3,11 @@
 // Part of the point template; the bar reaches it on the instantiated object. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <string_view>
 
 namespace eng {
 class FeedbackPlayer;

@@ -6,6 +6,7 @@
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/Physics.h"
+
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/ui/SimUI_Cursor.h"
 

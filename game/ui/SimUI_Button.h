@@ -6,12 +6,13 @@
 // and call the base where their rules say so. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
 #include "game/ui/SimEvent.h"
+
+#include <string_view>
 
 namespace eng {
 class FeedbackPlayer;

@@ -2,9 +2,9 @@
 // behaviour. Not a SimUI_Button: the start button's behaviour lives in the shell.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/ui/SimUI_Button_Tw.h"
 
 namespace ember {

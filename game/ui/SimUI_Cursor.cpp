@@ -8,6 +8,7 @@
 #include "engine/physics/CollisionLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
+
 #include "game/flow/RuntimeDataMgr.h"
 
 namespace ember {

@@ -5,16 +5,16 @@
 // "Cursor" (its BoxCollider is scene content). Main thread only.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace eng {
 class FeedbackPlayer;
@@ -27,19 +27,19 @@ class SimUI_Cursor final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "SimUI_Cursor";
   static constexpr std::string_view kCollisionLayer = "Cursor";  // the layer the controls query
-  static constexpr eng::Vec3 kParkedPosition{999, 999, 999};    // where the pointer waits untouched
+  static constexpr eng::Vec3 kParkedPosition{999, 999, 999};     // where the pointer waits untouched
 
   // Scene content.
-  std::shared_ptr<const eng::Sprite> NormalSprite;          // away from controls
-  std::shared_ptr<const eng::Sprite> ButtonSprite;          // over a control
+  std::shared_ptr<const eng::Sprite> NormalSprite;  // away from controls
+  std::shared_ptr<const eng::Sprite> ButtonSprite;  // over a control
   eng::Ref<eng::SpriteRenderer> SR;
   std::shared_ptr<const eng::Sprite> NormalSprite_outline;
   std::shared_ptr<const eng::Sprite> ButtonSprite_outline;
   eng::Ref<eng::SpriteRenderer> SR_outline;
-  eng::Ref<eng::Object> window;    // the hover information window
+  eng::Ref<eng::Object> window;  // the hover information window
   eng::Ref<eng::TextRenderer> infoText;
   eng::Ref<eng::FeedbackPlayer> FBs_OnClick;  // never played
-  eng::Ref<eng::Object> Kuang;     // the number box
+  eng::Ref<eng::Object> Kuang;                // the number box
   eng::Ref<eng::TextRenderer> Text;
   float _touchMoveThreadshold = 0.3f;  // world units a finger may move and still tap
 
@@ -48,7 +48,7 @@ class SimUI_Cursor final : public eng::Component {
   bool IsTouching() const;
   bool IsJustTouch() const;
   bool IsJustNoTouch() const;
-  bool IsTapUp() const;  // a touch ended, or the primary mouse button was released, this frame
+  bool IsTapUp() const;            // a touch ended, or the primary mouse button was released, this frame
   bool IsTouchButNotMove() const;  // strictly within the threshold of where the touch landed
   bool IsTouchButMoving() const;
 

@@ -3,6 +3,7 @@
 #include "game/ui/SimUI_Scroll.h"
 
 #include "engine/core/Input.h"
+
 #include "game/ui/SimUI_Cursor.h"
 
 namespace ember {

@@ -4,12 +4,13 @@
 // along (not bounded, FollowContent stays). Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
 #include "game/ui/SimUI_Button.h"
+
+#include <string_view>
 
 namespace ember {
 
@@ -23,7 +24,7 @@ class SimUI_Scroll final : public SimUI_Button {
   eng::Ref<eng::Object> FollowContent;  // moved along with wheel steps
   float MaxDistance = 0;                // world units above the start the content may go
   float FollowerRate = 1;
-  float SpeedRate = 1000;               // world units per unit of the wheel axis
+  float SpeedRate = 1000;  // world units per unit of the wheel axis
 
  protected:
   void onStart() override;  // oriPos: the area's own world position

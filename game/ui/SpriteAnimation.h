@@ -4,13 +4,13 @@
 // sprites it says so once and stays idle. Main thread only.
 #pragma once
 
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 class CanvasImage;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/TextRenderer.h"
+
 #include "game/ui/ColorMgr.h"
 
 namespace ember {
@@ -19,8 +20,8 @@ void TextHider::onStart() {
 void TextHider::onUpdate() {
   if (!Text) return;
   const eng::Vec3 p = isLocal ? object().localPosition() : object().position();
-  const bool hidden = (Up && p.y > UpEdge) || (Down && p.y < DownEdge) || (Right && p.x > RightEdge) ||
-                      (Left && p.x < LeftEdge);
+  const bool hidden =
+      (Up && p.y > UpEdge) || (Down && p.y < DownEdge) || (Right && p.x > RightEdge) || (Left && p.x < LeftEdge);
   Text->color = ori.withAlpha(hidden ? 0 : ori.a);
 }
 

@@ -3,12 +3,13 @@
 // window. The colour is taken from ColorMgr when it starts. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
 #include "game/ui/ColorComponent.h"
+
+#include <string_view>
 
 namespace eng {
 class TextRenderer;

@@ -1,16 +1,16 @@
 // The display-step queue: when steps begin and end, the order of begin and completion actions,
 // and what happens to failing actions and to steps queued with no controller.
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/test/TestGame.h"
+
 #include "game/ui/AnimationTimelineController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/test/TestGame.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ struct QueueOnUpdate final : eng::Component {
   static constexpr std::string_view kTypeName = "QueueOnUpdate";
   Recorder* recorder = nullptr;
   std::uint64_t frame = 0;
+
  protected:
   void onUpdate() override {
     if (eng::Time::frameCount() == frame) recorder->step("U", 0);
@@ -169,7 +170,8 @@ TEST(AnimationTimelineController, ThrowingActionIsLoggedAndTheQueueGoesOn) {
 TEST(AnimationTimelineController, StepQueuedWithNoControllerIsLoggedAndDropped) {
   eng::test::Game game;
   bool ran = false;
-  AnimationTimelineController::AddAnimation(0, [&ran] { ran = true; }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      0, [&ran] { ran = true; }, nullptr);
   EXPECT_TRUE(game.logContains("no controller"));
 
   AnimationTimelineController* controller = nullptr;

@@ -1,9 +1,5 @@
 // Colours: the palette lookup and what a ColorComponent changes on each kind of drawing.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/canvas/CanvasImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/World.h"
@@ -12,8 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestGame.h"
 #include "engine/text/TextRenderer.h"
+
 #include "game/ui/ColorComponent.h"
 #include "game/ui/ColorMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 

@@ -1,22 +1,23 @@
 // Small display components: the frame-by-frame sprite animation, the text hider and one
 // composition row of a planet card.
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/test/TestGame.h"
+#include "engine/text/TextRenderer.h"
+
+#include "game/ui/ColorMgr.h"
+#include "game/ui/ContentRatio.h"
+#include "game/ui/SpriteAnimation.h"
+#include "game/ui/TextHider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/test/TestGame.h"
-#include "engine/text/TextRenderer.h"
-#include "game/ui/ColorMgr.h"
-#include "game/ui/ContentRatio.h"
-#include "game/ui/SpriteAnimation.h"
-#include "game/ui/TextHider.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ TEST(ContentRatio, ShowsTheCountsSpriteTheWholePercentAndTheMaskShare) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
-      {1, 1.0f / 3, 0, "33%", 2},  {0, 0.5f, 0, "50%", 2.5f}, {3, 1, 2, "100%", 4},
-      {7, 0.999f, 2, "99%", 3.997f}, {2, 0, 1, "0%", 1},      {2, nan, 1, "0%", 1},
+      {1, 1.0f / 3, 0, "33%", 2},    {0, 0.5f, 0, "50%", 2.5f}, {3, 1, 2, "100%", 4},
+      {7, 0.999f, 2, "99%", 3.997f}, {2, 0, 1, "0%", 1},        {2, nan, 1, "0%", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + std::string(" value ") + std::to_string(c.value));

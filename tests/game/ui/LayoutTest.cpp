@@ -1,15 +1,16 @@
 // Layouts: where children go for each alignment and direction, what extent is stored, which
 // children count, and when a layout orders itself.
 
+#include "engine/core/World.h"
+#include "engine/test/TestGame.h"
+
+#include "game/ui/SimLayout.h"
+#include "game/ui/SimLayout_Tw.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/World.h"
-#include "engine/test/TestGame.h"
-#include "game/ui/SimLayout.h"
-#include "game/ui/SimLayout_Tw.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 // MoveTo and the random shake curves: where a move starts from, which destination queued moves
 // take, and the keys the curve generators give the position feedbacks.
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/feedback/FeedbackPosition.h"
 #include "engine/test/TestGame.h"
+
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/MoveTo.h"
 #include "game/ui/RandCurve2.h"
 #include "game/ui/RandCurveGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(MoveTo, QueuedMovesAllGoToTheLastDestination) {
   m.move->MoveToWorldInAnimation({8, 0, 0}, 1, 0.5f);
   m.move->MoveToLocal({0, 8, 0}, 1, 0.5f);
   EXPECT_EQ(m.at(), (eng::Vec3{0, 0, 0}));  // nothing moves before its step begins
-  m.game.runFrames(33);  // the first step began in frame 1: a quarter second of the move
+  m.game.runFrames(33);                     // the first step began in frame 1: a quarter second of the move
   expectNear(m.at(), {0, 2, 0});
 }
 

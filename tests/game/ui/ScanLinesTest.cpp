@@ -1,15 +1,16 @@
 // Scan lines: the offset the controller feeds over time, and when the post pass is on the camera.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestGame.h"
+
 #include "game/ui/CRTController.h"
 #include "game/ui/CRTRenderFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -39,10 +40,8 @@ TEST(CRTController, OffsetScrollsWithScaledTimeAndWrapsIntoZeroToOne) {
   };
   // 0.1 per second at 60 frames a second: 1/600 a frame.
   const Case cases[] = {
-      {"one frame", false, 1, 1.0f / 600},
-      {"just below one", false, 599, 599.0f / 600},
-      {"wrapped past one", false, 601, 1.0f / 600},
-      {"reverse wraps below zero", true, 1, 599.0f / 600},
+      {"one frame", false, 1, 1.0f / 600},          {"just below one", false, 599, 599.0f / 600},
+      {"wrapped past one", false, 601, 1.0f / 600}, {"reverse wraps below zero", true, 1, 599.0f / 600},
       {"reverse after many", true, 300, 0.5f},
   };
   for (const Case& c : cases) {

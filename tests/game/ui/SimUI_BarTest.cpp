@@ -1,13 +1,6 @@
 // The segmented bar: the pieces it builds and where they go, filling and emptying its points, a
 // second initialisation, and the shake that runs down the points.
 
-#include "game/ui/SimUI_Bar.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackEvent.h"
@@ -16,7 +9,14 @@
 #include "engine/feedback/FeedbackRecorder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/test/TestGame.h"
+
+#include "game/ui/SimUI_Bar.h"
 #include "game/ui/SimUI_Bar_Point.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -170,8 +170,7 @@ TEST(SimUI_Bar, ShakeRunsDownThePointsShakingTheirFrames) {
   b.game.runFrames(80);  // 0.625 s
   std::vector<std::uint64_t> frames;
   for (const auto& play : recorder.plays())
-    if (play.sequence == "FBs_positionShaker")
-      frames.push_back(play.frame);
+    if (play.sequence == "FBs_positionShaker") frames.push_back(play.frame);
   EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 32, 64}));  // 0.25 s apart at 1/128 s a frame
   for (const auto& p : b.bar->Points()) {
     auto* shaker = eng::FeedbackPlayer::find(p->object(), "FBs_positionShaker");

@@ -2,17 +2,18 @@
 // rules, the typed button's order of events, and the tap and drop decision that rests on the
 // start-of-frame collider snapshot.
 
+#include "tests/game/ui/ToolkitScene.h"
+
+#include "engine/feedback/FeedbackEvent.h"
+#include "engine/feedback/FeedbackPlayer.h"
+
 #include "game/ui/SimUI_Button.h"
+#include "game/ui/SimUI_Button_Tw.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/feedback/FeedbackEvent.h"
-#include "engine/feedback/FeedbackPlayer.h"
-#include "game/ui/SimUI_Button_Tw.h"
-#include "tests/game/ui/ToolkitScene.h"
 
 namespace {
 
@@ -208,9 +209,18 @@ TEST(SimUI_Button_Tw, ReportsTheControlItselfAndClicksBeforeItsEnter) {
   std::vector<Node*> args;
   s.game.build([&] {
     node = makeButton<Node>(log, "N", {0, 0, 0});
-    node->onMouseClick.AddListener([&](Node* n) { log.add("N.mouseClick"); args.push_back(n); });
-    node->onMouseEnter.AddListener([&](Node* n) { log.add("N.mouseEnter"); args.push_back(n); });
-    node->onMouseExit.AddListener([&](Node* n) { log.add("N.mouseExit"); args.push_back(n); });
+    node->onMouseClick.AddListener([&](Node* n) {
+      log.add("N.mouseClick");
+      args.push_back(n);
+    });
+    node->onMouseEnter.AddListener([&](Node* n) {
+      log.add("N.mouseEnter");
+      args.push_back(n);
+    });
+    node->onMouseExit.AddListener([&](Node* n) {
+      log.add("N.mouseExit");
+      args.push_back(n);
+    });
   });
   s.down(0, 0);
   s.frames(2);

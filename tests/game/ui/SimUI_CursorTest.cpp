@@ -1,15 +1,16 @@
 // The touch cursor: where it points, the touch questions in each frame of a touch, the number box
 // and the hover window, and what happens to the plugin in the hand when the finger lifts.
 
+#include "tests/game/ui/ToolkitScene.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
+
 #include "game/ui/SimUI_Cursor.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include "engine/render/SpriteRenderer.h"
-#include "engine/text/TextRenderer.h"
-#include "tests/game/ui/ToolkitScene.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ TEST(SimUI_Cursor, AnswersInEachFrameOfATap) {
     auto* probe = eng::createObject("probe")->addComponent<Probe>();
     probe->cursor = s.cursor;
     probe->read = [&](const SimUI_Cursor& c) {
-      seen.push_back({c.IsJustTouch(), c.IsTouching(), c.IsTouchButNotMove(), c.IsTouchButMoving(),
-                      c.IsJustNoTouch(), c.IsTapUp()});
+      seen.push_back({c.IsJustTouch(), c.IsTouching(), c.IsTouchButNotMove(), c.IsTouchButMoving(), c.IsJustNoTouch(),
+                      c.IsTapUp()});
     };
   });
   s.down(1, 2);
@@ -61,7 +62,7 @@ TEST(SimUI_Cursor, AnswersInEachFrameOfATap) {
   //                   just   touching notMove moving justNo tapUp
   EXPECT_EQ(seen[0], (Answers{true, true, true, false, false, false}));   // landed
   EXPECT_EQ(seen[1], (Answers{false, true, true, false, false, false}));  // held
-  EXPECT_EQ(seen[2], (Answers{false, true, true, false, false, true}));    // ended: the button release
+  EXPECT_EQ(seen[2], (Answers{false, true, true, false, false, true}));   // ended: the button release
   EXPECT_EQ(seen[3], (Answers{false, false, false, false, true, true}));  // gone
 }
 

@@ -1,10 +1,10 @@
 // The scroll area: wheel steps inside and outside its bounds, the follower, and dragging.
 
+#include "tests/game/ui/ToolkitScene.h"
+
 #include "game/ui/SimUI_Scroll.h"
 
 #include <gtest/gtest.h>
-
-#include "tests/game/ui/ToolkitScene.h"
 
 namespace {
 

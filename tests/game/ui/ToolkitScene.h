@@ -3,18 +3,19 @@
 // world points. Controls are added by each test.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestGame.h"
+
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/ui/SimUI_Button.h"
 #include "game/ui/SimUI_Cursor.h"
+
+#include <string>
+#include <vector>
 
 namespace ui_test {
 

@@ -3,14 +3,6 @@
 // stored image tests/game/golden/ui-toolkit.png within a tolerance.
 // Set EMBER_UPDATE_GOLDEN=1 to write the stored image anew (look at it before committing).
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/App.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -29,6 +21,7 @@
 #include "engine/render/Tessellate.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/text/TextRenderer.h"
+
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/CRTController.h"
@@ -40,6 +33,14 @@
 #include "game/ui/SimUI_Button.h"
 #include "game/ui/SimUI_Cursor.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace ember;
@@ -47,9 +48,9 @@ namespace P = eng::Palette;
 
 constexpr const char* kGolden = EMBER_SOURCE_DIR "/tests/game/golden/ui-toolkit.png";
 constexpr const char* kPointTemplate = "Prefab/Test/ShotBarPoint";
-constexpr int kFrames = 30;                 // start hooks, the layouts and the cursor's enter settle
-constexpr int kChannelTolerance = 16;       // per channel, 0..255: font hinting and blending may move
-constexpr double kDifferentShare = 0.002;   // of all pixels may differ by more than that
+constexpr int kFrames = 30;                // start hooks, the layouts and the cursor's enter settle
+constexpr int kChannelTolerance = 16;      // per channel, 0..255: font hinting and blending may move
+constexpr double kDifferentShare = 0.002;  // of all pixels may differ by more than that
 
 // Offscreen drawing with the headless backend's injected input: the cursor needs a finger.
 class ShotBackend final : public eng::Backend {
@@ -70,7 +71,8 @@ class ShotBackend final : public eng::Backend {
 };
 
 std::shared_ptr<const eng::Sprite> solid(const std::string& name, int w, int h, std::uint32_t rgba) {
-  auto image = std::make_shared<eng::Image>(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), rgba), name);
+  auto image =
+      std::make_shared<eng::Image>(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), rgba), name);
   return std::make_shared<const eng::Sprite>(name, image);
 }
 
@@ -132,9 +134,13 @@ eng::Object* barPoint(eng::Object* parent) {
   point->_sr = sr;
   eng::Ref<eng::SpriteRenderer> r = sr;
   auto* show = o->addComponent<eng::FeedbackPlayer>("FBs_Show");
-  show->add<eng::FeedbackEvent>([r] { if (r) r->color = P::white; });
+  show->add<eng::FeedbackEvent>([r] {
+    if (r) r->color = P::white;
+  });
   auto* hide = o->addComponent<eng::FeedbackPlayer>("FBs_Hide");
-  hide->add<eng::FeedbackEvent>([r] { if (r) r->color = {0.25f, 0.3f, 0.25f, 1}; });
+  hide->add<eng::FeedbackEvent>([r] {
+    if (r) r->color = {0.25f, 0.3f, 0.25f, 1};
+  });
   point->FBs_Show = show;
   point->FBs_Hide = hide;
   return o;
