@@ -161,6 +161,12 @@ bool SdlFont::place(int w, int h, int& page, int& x, int& y) {
     p->shelfHeight = 0;
   }
   if (p->shelfY + h + kPadding > kPageSize) {  // next page
+    if (static_cast<int>(m_pages.size()) >= kMaxPages) {
+      // Start afresh; images already handed out stay valid for this frame's draw list.
+      m_glyphs.clear();
+      m_pages.clear();
+      ++m_generation;
+    }
     m_pages.push_back(Page{std::vector<std::uint32_t>(std::size_t{kPageSize} * kPageSize, 0)});
     p = &m_pages.back();
   }

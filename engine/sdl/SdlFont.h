@@ -22,6 +22,9 @@ class SdlFont final : public FontMetrics, public GlyphSource {
  public:
   static constexpr int kReferenceSize = 256;  // pixels; metrics are read here and scaled
   static constexpr int kPageSize = 1024;      // pixels per side of an atlas page
+  // Past this many pages the atlas starts afresh: text whose size keeps changing (a scale
+  // animation) would otherwise fill memory with glyphs of sizes it no longer shows.
+  static constexpr int kMaxPages = 16;
 
   // Throws std::runtime_error naming the file when a face does not open.
   SdlFont(const FontFace& regular, const FontFace& bold);
@@ -36,6 +39,7 @@ class SdlFont final : public FontMetrics, public GlyphSource {
 
   GlyphBitmap glyph(char32_t code, int pixelSize, bool bold) override;
   std::shared_ptr<const Image> page(int index) override;
+  std::uint64_t generation() const override { return m_generation; }
   int pageCount() const { return static_cast<int>(m_pages.size()); }
   std::size_t glyphCount() const { return m_glyphs.size(); }
 
@@ -62,6 +66,7 @@ class SdlFont final : public FontMetrics, public GlyphSource {
   mutable std::unordered_map<std::uint64_t, float> m_kerning;   // (left, right, bold) at size 1
   std::unordered_map<std::uint64_t, GlyphBitmap> m_glyphs;      // (code, pixel size, bold)
   std::vector<Page> m_pages;
+  std::uint64_t m_generation = 0;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -24,6 +25,9 @@ class GlyphSource {
   virtual GlyphBitmap glyph(char32_t code, int pixelSize, bool bold) = 0;
   // The page with every glyph handed out so far; a new image only after new glyphs were added.
   virtual std::shared_ptr<const Image> page(int index) = 0;
+  // Rises when the source drops its atlas (it does when full); page indices handed out before
+  // then are void, so look the glyphs up again.
+  virtual std::uint64_t generation() const { return 0; }
 };
 
 }  // namespace eng

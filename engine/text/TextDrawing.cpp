@@ -34,10 +34,13 @@ bool clipQuad(Rect& q, Vec2& uvMin, Vec2& uvMax, const Rect& clip) {
   return true;
 }
 
-void drawText(const TextLayout& layout, Color textColor, const TextPlacement& at, DrawContext& ctx) {
-  GlyphSource* source = Fonts::glyphs();
-  if (!source || layout.glyphs.empty()) return;
+namespace {
+
+// False when the atlas started afresh during the lookups (nothing was appended then).
+bool drawOnce(GlyphSource* source, const TextLayout& layout, Color textColor, const TextPlacement& at,
+              DrawContext& ctx) {
   std::vector<Batch> batches;
+  const std::uint64_t generation = source->generation();
   for (const LaidGlyph& g : layout.glyphs) {
     if (utf8::isSpace(g.code)) continue;
     const Color color = drawColor(g.tagColor, textColor);
@@ -59,6 +62,7 @@ void drawText(const TextLayout& layout, Color textColor, const TextPlacement& at
     if (!batch) batch = &batches.emplace_back(Batch{bmp.page, {}});
     batch->quads.push_back(q);
   }
+  if (source->generation() != generation) return false;  // the early page indices are void
   // Pages are taken after every lookup: a glyph added above is in the image handed out here.
   for (const Batch& b : batches) {
     auto image = source->page(b.page);
@@ -75,6 +79,16 @@ void drawText(const TextLayout& layout, Color textColor, const TextPlacement& at
       cmd.addQuad(corners, q.color, {q.uvMin.x / iw, q.uvMin.y / ih}, {q.uvMax.x / iw, q.uvMax.y / ih});
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void drawText(const TextLayout& layout, Color textColor, const TextPlacement& at, DrawContext& ctx) {
+  GlyphSource* source = Fonts::glyphs();
+  if (!source || layout.glyphs.empty()) return;
+  // Once more after an atlas reset; a text that alone overfills the atlas is left out.
+  if (!drawOnce(source, layout, textColor, at, ctx)) drawOnce(source, layout, textColor, at, ctx);
 }
 
 }  // namespace eng

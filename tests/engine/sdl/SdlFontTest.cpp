@@ -13,6 +13,13 @@
 namespace eng {
 namespace {
 
+bool covered(const Image& page, IntRect r) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (page.pixel(x, y) >> 24) return true;
+  return false;
+}
+
 struct RealFont : testing::Test {
   void SetUp() override {
     ASSERT_TRUE(installSdlFonts()) << "no CJK font: run scripts/setup (fonts-noto-cjk) or set EMBERARK_FONT";
@@ -62,8 +69,19 @@ TEST_F(RealFont, PageImageChangesOnlyWhenAGlyphWasAdded) {
   const GlyphBitmap fresh = font->glyph(U'舰', 41, false);
   const auto second = font->page(fresh.page);
   EXPECT_NE(second, first);
-  EXPECT_NE(second->pixel(fresh.rect.x + fresh.rect.w / 2, fresh.rect.y + fresh.rect.h / 2) >> 24, 0u);  // covered
+  EXPECT_TRUE(covered(*second, fresh.rect));
   EXPECT_EQ(font->page(font->pageCount()), nullptr);
+}
+
+TEST_F(RealFont, FullAtlasStartsAfreshAndKeepsWorking) {
+  // Glyphs near the largest size take half a page each: 16 pages hold about 32 of them.
+  const std::uint64_t before = font->generation();
+  GlyphBitmap last;
+  for (char32_t c = U'一'; font->generation() == before && c < U'一' + 200; ++c) last = font->glyph(c, 500, false);
+  ASSERT_EQ(font->generation(), before + 1);
+  EXPECT_EQ(font->pageCount(), 1);
+  EXPECT_EQ(last.page, 0);
+  EXPECT_TRUE(covered(*font->page(0), last.rect));
 }
 
 TEST(SdlFontLookup, ParsesFileAndFace) {
