@@ -96,12 +96,11 @@ GameSceneSettings LoadGameSceneSettings() {
   return ReadGameSceneSettings(asset->text);
 }
 
-void BuildGameScene(const GameSceneSettings& settings) {
+eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   // Templates first: a level entered in the first frames builds its map from them, and
   // GameMain's start asks for the consent panel.
   RegisterReactorTemplates();
   RegisterStartupPanelTemplates();
-  RegisterReactorViewTemplates();
 
   // 1. GameMain: created first, so its creation hook sets the bus and logging up before any
   //    other component of the scene is created, and its start (tables) runs before theirs.
@@ -144,6 +143,14 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // 8. The screen canvas the start-up panels are placed under.
   eng::createObject("Canvas");
 
+  mgr->SetSceneRefs(player, levels, platform);
+  return simUI;
+}
+
+void BuildGameScene(const GameSceneSettings& settings) {
+  eng::Object* simUI = BuildGameModel(settings);
+  RegisterReactorViewTemplates();
+
   // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
   //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
   eng::createObject("AnimationTimelineController")->addComponent<AnimationTimelineController>();
@@ -155,8 +162,6 @@ void BuildGameScene(const GameSceneSettings& settings) {
   //     last view, so its pause before a layer comes first among that layer's steps; it makes
   //     its 25 cell views when it starts (x outer, y inner), so cell (5, 5) queues first.
   eng::Resources::instantiate(kReactorPage, simUI);
-
-  mgr->SetSceneRefs(player, levels, platform);
 }
 
 void RegisterGameScene(std::function<GameSceneSettings()> settings) {

@@ -11,6 +11,10 @@
 #include "game/platform/ELanguage.h"
 #include "game/platform/EPlatform.h"
 
+namespace eng {
+class Object;
+}
+
 namespace ember {
 
 struct GameSceneSettings {
@@ -30,7 +34,10 @@ GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_v
 // The settings of assets/scene.json; the defaults, after an error line, when the asset is missing.
 GameSceneSettings LoadGameSceneSettings();
 
-// Makes the game scene's objects (call inside a scene build or World::batch).
+// Makes the game model's objects, steps 1 to 8 of the scene (call inside a scene build or
+// World::batch); returns the screen root. Tools and benchmarks that run the model alone use this.
+eng::Object* BuildGameModel(const GameSceneSettings& settings);
+// The whole game scene: the model, then the views (display-step queue, camera, pages).
 void BuildGameScene(const GameSceneSettings& settings);
 // Registers the game scene under kGameSceneIndex; settings are read at every load of the scene.
 void RegisterGameScene(std::function<GameSceneSettings()> settings = LoadGameSceneSettings);

@@ -90,7 +90,7 @@ ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings, boo
   GameMain::IsReplay = false;
   m_observer = EventBus::AddSendObserver([this](const IEventMessage& m) { m_messages.push_back(describeMessage(m)); });
   const auto before = ConfigMgr::Instance()->Tables();
-  m_game.build([&] { BuildGameScene(settings); });
+  m_game.build([&] { BuildGameModel(settings); });
   m_game.runFrame();  // GameMain's start loads the tables; the Player subscribes
   if (tablesMustLoad && ConfigMgr::Instance()->Tables() == before) {
     restore();  // no destructor runs for a constructor that throws

@@ -1,6 +1,7 @@
 // ModelWorld: a headless game scene for model tests. Writes a table set into a temporary assets
 // folder (the trace tables unless a test replaces some), builds the real game scene over it,
-// runs its first frame (tables load in GameMain's start) and records every message sent.
+// runs its first frame (tables load in GameMain's start) and records every message sent. The
+// model alone: no views queue display steps.
 // One at a time, like eng::test::Game; restores the resource root and the process flags after.
 #pragma once
 
