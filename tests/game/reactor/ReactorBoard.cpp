@@ -3,9 +3,13 @@
 #include "tests/game/reactor/ReactorBoard.h"
 
 #include <nlohmann/json.hpp>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "game/content/TraceWriter.h"
 #include "game/flow/LevelManager.h"
+#include "game/framework/EventBus.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
@@ -34,8 +38,37 @@ TableTexts boardTables() {
 ReactorBoard::ReactorBoard(GameSceneSettings settings, const TableTexts& tables) : m_world(tables, settings) {
   m_world.startRun();
   m_world.enter("board");
-  m_world.clearMessages();
   m_world.game().clearLog();
+  m_observer = EventBus::AddSendObserver([this](const IEventMessage& message) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&text, &size);
+    {
+      TraceWriter writer(memory);
+      writer.Message(message);
+    }
+    std::fclose(memory);
+    m_lines.emplace_back(text, size > 0 ? size - 1 : 0);  // without the line's '\n'
+    std::free(text);
+  });
+}
+
+ReactorBoard::~ReactorBoard() { EventBus::RemoveSendObserver(m_observer); }
+
+std::vector<std::string> ReactorBoard::messages(const std::vector<std::string_view>& filter) const {
+  if (filter.empty()) return m_lines;
+  std::vector<std::string> out;
+  for (const std::string& line : m_lines) {
+    const std::string_view name = std::string_view(line).substr(0, line.find(' '));
+    for (std::string_view f : filter)
+      if (name == f) out.push_back(line);
+  }
+  return out;
+}
+
+void ReactorBoard::clearMessages() {
+  m_lines.clear();
+  m_world.clearMessages();
 }
 
 ember::Map& ReactorBoard::map() const {

@@ -1,6 +1,7 @@
 // ReactorBoard: hand-made reactor boards for reactor tests, on the real game scene (ModelWorld):
 // the trace tables with one extra tutorial level "board" whose 25 piles all hold 0, entered after
 // the run start; lay() then writes any layout in the trace's state-line form.
+// Piles that lay() has to make anew are not hooked for the energy per split.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ TableTexts boardTables();
 class ReactorBoard {
  public:
   explicit ReactorBoard(GameSceneSettings settings = {}, const TableTexts& tables = boardTables());
+  ~ReactorBoard();
+  ReactorBoard(const ReactorBoard&) = delete;
+  ReactorBoard& operator=(const ReactorBoard&) = delete;
 
   ModelWorld& world() { return m_world; }
   ember::Map& map() const;
@@ -36,13 +40,15 @@ class ReactorBoard {
   void place(GridPos slot, std::string_view pluginId);
   // Runs the level's reaction as the start button does, then the idle frames.
   void react();
-  std::vector<std::string> messages(const std::vector<std::string_view>& filter = {}) const {
-    return m_world.messages(filter);
-  }
-  void clearMessages() { m_world.clearMessages(); }
+  // Messages since the last clear in the form of `emberark trace` lines ("ElementFusionResultEvent
+  // 1,3=4"), only the classes named when filter is set.
+  std::vector<std::string> messages(const std::vector<std::string_view>& filter = {}) const;
+  void clearMessages();
 
  private:
   ModelWorld m_world;
+  std::vector<std::string> m_lines;
+  int m_observer = 0;
 };
 
 }  // namespace ember::test
