@@ -38,4 +38,10 @@ DrawCommand& DrawContext::begin(std::shared_ptr<const Image> image, BlendMode bl
   return c;
 }
 
+void DrawContext::add(DrawCommand command) {
+  if (command.indices.empty()) return;
+  command.source = m_source;
+  m_list.commands.push_back(std::move(command));
+}
+
 }  // namespace eng

@@ -45,6 +45,7 @@ class DrawContext {
   // A new command at the end of the list, stamped with the emitting object. The reference is valid
   // until the next begin().
   DrawCommand& begin(std::shared_ptr<const Image> image = nullptr, BlendMode blend = BlendMode::Alpha);
+  void add(DrawCommand command);  // a command built apart; stamped like begin(); empty ones dropped
   void setSource(const Object* source) { m_source = source; }
 
  private:

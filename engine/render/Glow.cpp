@@ -28,7 +28,7 @@ std::shared_ptr<const Image> make(int radius, int halo, float haloAlpha) {
       float glow = 0;
       if (halo > 0 && d > radius) {
         const float t = std::clamp(1 - (d - static_cast<float>(radius)) / static_cast<float>(halo), 0.0f, 1.0f);
-        glow = haloAlpha * t * t;
+        glow = haloAlpha * (1 - (1 - t) * (1 - t));  // flat near the disc, soft at the rim
       }
       const float a = std::max(disc, glow);
       img->setPixel(x, y, Image::pack(255, 255, 255, static_cast<std::uint8_t>(std::lround(a * 255))));

@@ -9,9 +9,9 @@
 
 namespace eng::Glow {
 
-// A (2 * (radius + halo) + 2)-pixel square image; the disc is opaque, the halo starts at
-// haloAlpha next to it and falls off quadratically. Radius and halo in pixels, rounded.
-std::shared_ptr<const Image> image(float radius, float halo, float haloAlpha = 0.3f);
+// A (2 * (radius + halo) + 2)-pixel square image; the disc is opaque, the halo holds near
+// haloAlpha by the disc and falls off to 0 at its rim. Radius and halo in pixels, rounded.
+std::shared_ptr<const Image> image(float radius, float halo, float haloAlpha = 0.35f);
 void clearCache();
 
 }  // namespace eng::Glow

@@ -8,7 +8,7 @@
 namespace eng {
 
 namespace {
-constexpr float kHighlightMix = 0.55f;  // towards white
+constexpr float kHighlightMix = 0.35f;  // towards white
 
 void addSquare(DrawCommand& cmd, Vec2 centre, float half, Color color) {
   const Vec2 corners[4] = {{centre.x - half, centre.y - half}, {centre.x + half, centre.y - half},

@@ -57,7 +57,7 @@ void buildGrid(const PrimitivesSceneOptions& options, Lcg& rng) {
   outer->lineColor = Palette::mid;
   outer->sortingOrder = 1;
   for (int i = 0; i < options.cells; ++i) {
-    auto* cell = frame("Cell" + std::to_string(i), cellCentre(i % 25) + Vec3{0, 0, 0}, {kCell - 0.08f, kCell - 0.08f});
+    auto* cell = frame("Cell" + std::to_string(i), cellCentre(i % 25), {kCell - 0.08f, kCell - 0.08f});
     cell->fillColor = Palette::panel;
     cell->lineColor = Palette::dim;
     cell->lineWidth = 0.015f;
@@ -175,7 +175,7 @@ void buildPrimitivesScene(const PrimitivesSceneOptions& options) {
   Object* cam = createObject("Main Camera");
   auto* camera = cam->addComponent<Camera>();
   if (options.postPass) {
-    camera->postMaterial = std::make_shared<Material>("ScanLines", Color{0, 0, 0, 0.22f});
+    camera->postMaterial = std::make_shared<Material>("ScanLines", Color{0, 0, 0, 0.2f});
     camera->postMaterial->setFloat("_ScanLineCount", 270);
     camera->postMaterial->setFloat("_ScanLineOffset", 0.25f);
   }

@@ -125,6 +125,43 @@ std::vector<Vec2> cutCornerRect(Vec2 centre, Vec2 size, float cut, unsigned corn
   return out;
 }
 
+void fillCutCornerRect(DrawCommand& rects, DrawCommand& tris, Vec2 centre, Vec2 size, float cut, unsigned corners,
+                       Color color) {
+  const float x0 = centre.x - size.x / 2, x1 = centre.x + size.x / 2;
+  const float y0 = centre.y - size.y / 2, y1 = centre.y + size.y / 2;
+  const float c = std::clamp(cut, 0.0f, std::min(size.x, size.y) / 2);
+  if (!(size.x > 0 && size.y > 0)) return;
+  const float tl = (corners & 1) ? c : 0, tr = (corners & 2) ? c : 0, br = (corners & 4) ? c : 0, bl = (corners & 8) ? c : 0;
+  // Three bands: the top one between the top corners' cuts, the middle full width, the bottom one
+  // between the bottom corners' cuts; each corner's cut leaves a right triangle beside its band.
+  const float top = std::max(tl, tr), bottom = std::max(bl, br);
+  auto tri = [&](Vec2 a, Vec2 b, Vec2 d) {
+    const int base = static_cast<int>(tris.vertices.size());
+    for (Vec2 p : {a, b, d}) tris.vertices.push_back({p, color, {}});
+    for (int k : {0, 1, 2}) tris.indices.push_back(base + k);
+  };
+  auto band = [&](float ya, float yb, float leftCut, float rightCut, bool atTop) {
+    // Rows ya..yb; a corner with a smaller cut than the band's height fills straight down to it.
+    if (yb <= ya) return;
+    const float h = yb - ya;
+    const float l = leftCut, r = rightCut;  // the cuts beside this band
+    rects.addRect(x0 + l, ya, (x1 - r) - (x0 + l), h, color);
+    if (l > 0) {
+      if (atTop) tri({x0, y0 + l}, {x0 + l, y0}, {x0 + l, y0 + l});
+      else tri({x0, y1 - l}, {x0 + l, y1 - l}, {x0 + l, y1});
+      if (l < h) rects.addRect(x0, atTop ? ya + l : ya, l, h - l, color);
+    }
+    if (r > 0) {
+      if (atTop) tri({x1 - r, y0}, {x1, y0 + r}, {x1 - r, y0 + r});
+      else tri({x1 - r, y1 - r}, {x1, y1 - r}, {x1 - r, y1});
+      if (r < h) rects.addRect(x1 - r, atTop ? ya + r : ya, r, h - r, color);
+    }
+  };
+  band(y0, y0 + top, tl, tr, true);
+  if (y1 - bottom > y0 + top) rects.addRect(x0, y0 + top, x1 - x0, (y1 - bottom) - (y0 + top), color);
+  band(y1 - bottom, y1, bl, br, false);
+}
+
 std::vector<Vec2> circle(Vec2 centre, float radius, int segments) {
   std::vector<Vec2> out;
   segments = std::max(segments, 3);

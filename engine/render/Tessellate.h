@@ -24,6 +24,10 @@ std::vector<std::vector<Vec2>> dashes(std::span<const Vec2> points, bool loop, f
 // Outline of a w x h rectangle centred on centre (y down) with the given corners cut by cut
 // pixels; corners is a mask: 1 top-left, 2 top-right, 4 bottom-right, 8 bottom-left.
 std::vector<Vec2> cutCornerRect(Vec2 centre, Vec2 size, float cut, unsigned corners);
+// The fill of cutCornerRect's outline for an axis-aligned rectangle, split for fast drawing:
+// axis-aligned rect bands into rects (DrawCommand::addRect) and the cut corners' triangles into tris.
+void fillCutCornerRect(DrawCommand& rects, DrawCommand& tris, Vec2 centre, Vec2 size, float cut, unsigned corners,
+                       Color color);
 // A circle as segments points (closed by the caller with loop = true).
 std::vector<Vec2> circle(Vec2 centre, float radius, int segments);
 

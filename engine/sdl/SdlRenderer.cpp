@@ -17,6 +17,12 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+std::uint32_t packed(SDL_Color c) {
+  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+std::uint32_t mul8(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
+bool isWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 bool near(float a, float b) { return std::fabs(a - b) < kAligned; }
 
 // True when the command is made only of DrawCommand::addQuad quads.
@@ -38,40 +44,83 @@ bool alignedOneColour(const Vertex* v) {
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : m_tinted) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : m_solids) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* SdlRenderer::upload(const std::vector<std::uint32_t>& argb, int w, int h) {
+  SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) {
+    Log::error(std::string("SdlRenderer: no texture of ") + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return tex;
 }
 
 SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
   if (auto it = m_textures.find(image->id()); it != m_textures.end()) return it->second.texture;
-  SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->width(),
-                                       image->height());
-  if (!tex) {
-    Log::error("SdlRenderer: no texture for image \"" + image->name() + "\": " + SDL_GetError());
-    return nullptr;
-  }
   // ARGB8888 is the software blitters' home format; Image packs 0xAABBGGRR.
   std::vector<std::uint32_t> argb(image->pixels().size());
   std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(), [](std::uint32_t p) {
     return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
   });
-  SDL_UpdateTexture(tex, nullptr, argb.data(), image->width() * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  m_textures.emplace(image->id(), CachedTexture{image, tex});
+  SDL_Texture* tex = upload(argb, image->width(), image->height());
+  if (tex) m_textures.emplace(image->id(), CachedTexture{image, tex});
+  return tex;
+}
+
+SDL_Texture* SdlRenderer::tinted(const std::shared_ptr<const Image>& image, SDL_Color tint) {
+  const auto key = std::make_pair(image->id(), packed(tint));
+  if (auto it = m_tinted.find(key); it != m_tinted.end()) {
+    it->second.lastUsed = m_frame;
+    return it->second.texture;
+  }
+  std::vector<std::uint32_t> argb(image->pixels().size());
+  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(), [&](std::uint32_t p) {
+    const std::uint32_t r = mul8(p & 0xFF, tint.r), g = mul8((p >> 8) & 0xFF, tint.g);
+    const std::uint32_t b = mul8((p >> 16) & 0xFF, tint.b), a = mul8(p >> 24, tint.a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+  });
+  SDL_Texture* tex = upload(argb, image->width(), image->height());
+  if (tex) m_tinted.emplace(key, CachedTexture{image, tex, m_frame});
+  return tex;
+}
+
+SDL_Texture* SdlRenderer::solid(int w, int h, SDL_Color c) {
+  const auto key = std::make_tuple(w, h, packed(c));
+  if (auto it = m_solids.find(key); it != m_solids.end()) {
+    it->second.lastUsed = m_frame;
+    return it->second.texture;
+  }
+  const std::uint32_t argb = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  SDL_Texture* tex = upload(std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb), w, h);
+  if (tex) m_solids.emplace(key, CachedTexture{{}, tex, m_frame});
   return tex;
 }
 
 void SdlRenderer::dropDeadTextures() {
-  for (auto it = m_textures.begin(); it != m_textures.end();) {
-    if (it->second.image.expired()) {
-      SDL_DestroyTexture(it->second.texture);
-      it = m_textures.erase(it);
-    } else {
-      ++it;
+  auto sweep = [this](auto& cache, bool byAge) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      const bool dead = byAge ? m_frame - it->second.lastUsed > kUnusedFrames : it->second.image.expired();
+      if (dead) {
+        SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  sweep(m_textures, false);
+  sweep(m_tinted, false);
+  sweep(m_tinted, true);
+  sweep(m_solids, true);
 }
 
 void SdlRenderer::draw(const DrawList& list, Letterbox box) {
+  ++m_frame;
   dropDeadTextures();
   const SDL_Color bg = sdlColor(list.background);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -82,17 +131,18 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
 
 void SdlRenderer::drawCommand(const DrawCommand& cmd, Letterbox box) {
   if (cmd.indices.empty()) return;
+  SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
+  if (drawAsRects(cmd, box)) return;
   SDL_Texture* tex = nullptr;
   if (cmd.image) {
     tex = texture(cmd.image);
     if (!tex) return;
     SDL_SetTextureBlendMode(tex, sdlBlend(cmd.blend));
   }
-  SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
-  if (!drawAsRects(cmd, tex, box)) drawGeometry(cmd, tex, box);
+  drawGeometry(cmd, tex, box);
 }
 
-bool SdlRenderer::drawAsRects(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box) {
+bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
   if (!isQuadList(cmd)) return false;
   const std::size_t quads = cmd.vertices.size() / 4;
   for (std::size_t q = 0; q < quads; ++q)
@@ -102,26 +152,50 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, SDL_Texture* tex, Letterbo
     const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
     return SDL_FRect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
   };
-  if (!tex) {
-    // Runs of one colour go in one call (scan lines are hundreds of rects).
+  if (!cmd.image) {
     std::vector<SDL_FRect> run;
     for (std::size_t q = 0; q < quads;) {
       const Color c = cmd.vertices[q * 4].color;
       run.clear();
       for (; q < quads && cmd.vertices[q * 4].color == c; ++q) run.push_back(dstOf(&cmd.vertices[q * 4]));
       const SDL_Color sc = sdlColor(c);
-      SDL_SetRenderDrawColor(m_renderer, sc.r, sc.g, sc.b, sc.a);
-      SDL_RenderFillRectsF(m_renderer, run.data(), static_cast<int>(run.size()));
+      if (sc.a == 255 && cmd.blend == BlendMode::Alpha) {
+        // Opaque: a plain fill, in one call for the whole run.
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, sc.r, sc.g, sc.b, 255);
+        SDL_RenderFillRectsF(m_renderer, run.data(), static_cast<int>(run.size()));
+        continue;
+      }
+      // Translucent: a copy of a solid texture of the rect's size (scan lines are hundreds of these).
+      for (const SDL_FRect& r : run) {
+        const SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+        if (px.w <= 0 || px.h <= 0) continue;
+        SDL_Texture* fill = px.w * px.h <= kSolidCacheMaxPixels ? solid(px.w, px.h, sc) : nullptr;
+        if (!fill) {
+          SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
+          SDL_SetRenderDrawColor(m_renderer, sc.r, sc.g, sc.b, sc.a);
+          SDL_RenderFillRectF(m_renderer, &r);
+          continue;
+        }
+        SDL_SetTextureBlendMode(fill, sdlBlend(cmd.blend));
+        SDL_RenderCopy(m_renderer, fill, nullptr, &px);
+      }
     }
     return true;
   }
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  const int tw = cmd.image->width(), th = cmd.image->height();
+  const bool tintable = tw * th <= kTintCacheMaxPixels;
   for (std::size_t q = 0; q < quads; ++q) {
     const Vertex* v = &cmd.vertices[q * 4];
     const SDL_Color sc = sdlColor(v[0].color);
-    SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
-    SDL_SetTextureAlphaMod(tex, sc.a);
+    const bool tint = !isWhite(sc) && tintable;
+    SDL_Texture* copy = tint ? tinted(cmd.image, sc) : texture(cmd.image);
+    if (!copy) continue;
+    if (!tint) {
+      SDL_SetTextureColorMod(copy, sc.r, sc.g, sc.b);
+      SDL_SetTextureAlphaMod(copy, sc.a);
+    }
+    SDL_SetTextureBlendMode(copy, sdlBlend(cmd.blend));
     const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
     const float w0 = std::min(v[0].uv.y, v[2].uv.y), w1 = std::max(v[0].uv.y, v[2].uv.y);
     const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(w0 * static_cast<float>(th))),
@@ -132,8 +206,8 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, SDL_Texture* tex, Letterbo
     int flip = SDL_FLIP_NONE;
     if ((v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((v[3].position.y < v[0].position.y) != (v[3].uv.y < v[0].uv.y)) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_renderer, tex, &src, &dst);
-    else SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_renderer, copy, &src, &dst);
+    else SDL_RenderCopyExF(m_renderer, copy, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   return true;
 }

@@ -2,14 +2,20 @@
 // whole output in the list's background colour (that fills the letterbox bands), then draws each
 // command through the letterbox. Axis-aligned one-colour quads go to SDL's rect fill and copy
 // (the software renderer's fast paths); everything else to SDL_RenderGeometry. Images become
-// textures once per image id and are dropped when the image is gone. Main thread only.
+// textures once per image id and are dropped when the image is gone. For the software blitters,
+// whose tinted and translucent-fill paths are several times slower than a plain alpha blit, a
+// tinted copy and a translucent solid rect are drawn from cached textures made for that colour
+// (and size); cache entries unused for kUnusedFrames frames are dropped. Main thread only.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/Letterbox.h"
@@ -23,22 +29,35 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+  static constexpr std::uint64_t kUnusedFrames = 120;  // one second at the frame cap
+  // Only small images and rects are cached per colour: a fading large sprite would otherwise
+  // leave a texture per frame of its fade behind.
+  static constexpr int kTintCacheMaxPixels = 128 * 128;
+  static constexpr int kSolidCacheMaxPixels = 1920 * 8;
+
   void draw(const DrawList& list, Letterbox box);
-  int textureCount() const { return static_cast<int>(m_textures.size()); }
+  int textureCount() const { return static_cast<int>(m_textures.size() + m_tinted.size() + m_solids.size()); }
 
  private:
   struct CachedTexture {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture;
+    std::uint64_t lastUsed = 0;
   };
   SDL_Texture* texture(const std::shared_ptr<const Image>& image);
+  SDL_Texture* tinted(const std::shared_ptr<const Image>& image, SDL_Color tint);
+  SDL_Texture* solid(int w, int h, SDL_Color color);
+  SDL_Texture* upload(const std::vector<std::uint32_t>& argb, int w, int h);
   void dropDeadTextures();
   void drawCommand(const DrawCommand& cmd, Letterbox box);
-  bool drawAsRects(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box);
+  bool drawAsRects(const DrawCommand& cmd, Letterbox box);
   void drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box);
 
   SDL_Renderer* m_renderer;
   std::unordered_map<std::uint64_t, CachedTexture> m_textures;
+  std::map<std::pair<std::uint64_t, std::uint32_t>, CachedTexture> m_tinted;  // (image id, RGBA)
+  std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)
+  std::uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertices;  // reused across commands
 };
 

@@ -1,0 +1,117 @@
+// SdlRenderer on a software surface: colours land where the draw list says, blending works, and
+// the letterbox bands keep the background colour.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/sdl/SdlRenderer.h"
+
+namespace eng {
+namespace {
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  SdlRendererTest() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<SdlRenderer>(sdl);
+  }
+  ~SdlRendererTest() override {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void draw(const DrawList& list, Letterbox box = {}) {
+    renderer->draw(list, box);
+    SDL_RenderPresent(sdl);
+  }
+  SDL_Color at(int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    std::uint32_t p;
+    std::memcpy(&p, row + x * 4, 4);
+    SDL_Color c;
+    SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* sdl;
+  std::unique_ptr<SdlRenderer> renderer;
+};
+
+void expectColor(SDL_Color c, int r, int g, int b, int tolerance = 2) {
+  EXPECT_NEAR(c.r, r, tolerance);
+  EXPECT_NEAR(c.g, g, tolerance);
+  EXPECT_NEAR(c.b, b, tolerance);
+}
+
+TEST_F(SdlRendererTest, RectsStrokesAndBlendLandWhereTheListSays) {
+  DrawList list;
+  list.size = {400, 400};
+  list.background = {0, 0, 0, 1};
+  DrawCommand fill;
+  fill.addRect(10, 10, 100, 100, {1, 0, 0, 1});
+  fill.addRect(50, 50, 100, 100, {0, 0, 1, 0.5f});  // half over the red
+  list.commands.push_back(fill);
+  DrawCommand turned;  // not axis-aligned: goes through the geometry path
+  const Vec2 diamond[4] = {{300, 250}, {350, 300}, {300, 350}, {250, 300}};
+  turned.addQuad(diamond, {0, 1, 0, 1});
+  list.commands.push_back(turned);
+  draw(list);
+  expectColor(at(20, 20), 255, 0, 0);
+  expectColor(at(80, 80), 128, 0, 128, 3);
+  expectColor(at(140, 140), 0, 0, 128, 3);
+  expectColor(at(300, 300), 0, 255, 0);
+  expectColor(at(255, 255), 0, 0, 0);  // outside the diamond
+}
+
+TEST_F(SdlRendererTest, LetterboxBandsKeepTheBackground) {
+  DrawList list;
+  list.size = {800, 400};  // a wide layout in a square output: bands above and below
+  list.background = {0, 0.5f, 0, 1};
+  DrawCommand all;
+  all.addRect(0, 0, 800, 400, {1, 1, 1, 1});
+  list.commands.push_back(all);
+  draw(list, Letterbox::fit(list.size, {400, 400}));
+  expectColor(at(200, 50), 0, 128, 0);   // band
+  expectColor(at(200, 200), 255, 255, 255);
+  expectColor(at(200, 350), 0, 128, 0);  // band
+}
+
+TEST_F(SdlRendererTest, TexturesAreMadeOncePerImageAndDroppedWithIt) {
+  DrawList list;
+  list.size = {400, 400};
+  auto image = std::make_shared<Image>(4, 4, std::vector<std::uint32_t>(16, Image::pack(255, 255, 255, 255)));
+  DrawCommand quad;
+  quad.image = image;
+  quad.addRect(0, 0, 40, 40, {1, 1, 0, 1});  // tinted yellow
+  list.commands.push_back(quad);
+  draw(list);
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 1);  // the yellow copy only: the white one was never drawn
+  expectColor(at(20, 20), 255, 255, 0);
+  list.commands.clear();
+  image.reset();
+  quad.image.reset();
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 0);
+}
+
+TEST_F(SdlRendererTest, UnusedColourCopiesAreDroppedAfterAWhile) {
+  DrawList list;
+  list.size = {400, 400};
+  DrawCommand band;
+  band.addRect(0, 0, 400, 2, {0, 0, 0, 0.2f});  // a translucent rect: drawn from a cached solid
+  list.commands.push_back(band);
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 1);
+  list.commands.clear();
+  for (std::uint64_t i = 0; i <= SdlRenderer::kUnusedFrames; ++i) draw(list);
+  EXPECT_EQ(renderer->textureCount(), 0);
+}
+
+}  // namespace
+}  // namespace eng
