@@ -32,7 +32,7 @@ constexpr const char* kPolicy =
 constexpr const char* kLog =
     "第1层：裂变 12 次，获能 36\n第2层：裂变 18 次，获能 54\n第3层：插件激活，能量溢出 120\n"
     "第4层：粒子散逸，场上粒子数 58\n第5层：连锁反应趋于平稳\n第6层：容器已满，等待跃迁\n"
-    "第7层：Reactor core stable, output nominal\n第8层：粒子重新聚集\n第9层：第二次连锁开始\n"
+    "第7层：Core stable, output nominal\n第8层：粒子重新聚集\n第9层：第二次连锁开始\n"
     "第10层：插件冷却中\n第11层：能量曲线回落\n第12层：记录结束";
 
 TextRenderer* worldText(const std::string& name, Vec3 at, float size, const char* text, Color color) {
