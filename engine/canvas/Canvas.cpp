@@ -27,10 +27,18 @@ void walk(const Object* o, std::optional<Rect> clip, std::vector<Canvas::Entry>&
   for (const Object* child : o->children()) walk(child, clip, out);
 }
 
-// Live canvases, bottom first.
+// Every Canvas alive, in construction order: a walk over all of the world's components per frame
+// would cost more than the canvas's own work in a busy scene.
+std::vector<Canvas*>& liveCanvases() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+
+// Active and enabled canvases, bottom first.
 std::vector<Canvas*> canvasesInOrder() {
-  auto all = world().findComponents<Canvas>();
-  std::erase_if(all, [](const Canvas* c) { return !c->enabled(); });
+  std::vector<Canvas*> all;
+  for (Canvas* c : liveCanvases())
+    if (c->isActiveAndEnabled()) all.push_back(c);
   std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                               : a->creationNumber() < b->creationNumber();
@@ -40,8 +48,8 @@ std::vector<Canvas*> canvasesInOrder() {
 
 }  // namespace
 
-Canvas::Canvas() : m_router(std::make_unique<detail::PointerRouter>()) {}
-Canvas::~Canvas() = default;
+Canvas::Canvas() : m_router(std::make_unique<detail::PointerRouter>()) { liveCanvases().push_back(this); }
+Canvas::~Canvas() { std::erase(liveCanvases(), this); }
 
 Canvas* Canvas::create(std::string name) {
   RectTransform* rt = RectTransform::create(std::move(name), nullptr);
@@ -113,8 +121,8 @@ void Canvas::onStart() { m_started = true; }
 void Canvas::onUpdate() {
   for (Canvas* c : canvasesInOrder()) c->refreshLayout();
   // The first started canvas in creation order routes the pointer for every canvas.
-  for (Canvas* c : world().findComponents<Canvas>()) {
-    if (!c->enabled() || !c->m_started) continue;
+  for (Canvas* c : liveCanvases()) {
+    if (!c->isActiveAndEnabled() || !c->m_started) continue;
     if (c == this) m_router->process();
     return;
   }

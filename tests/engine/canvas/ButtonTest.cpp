@@ -52,6 +52,20 @@ TEST(Button, PanelWithoutHandlersAboveAButtonBlocksIt) {
   EXPECT_EQ(f.calls, (std::vector<std::string>{"Under", "Under"}));
 }
 
+TEST(Button, CanvasWithTheHigherSortingOrderIsOnTop) {
+  Fixture f;
+  f.button("Button", {0, 0, 400, 400});
+  Canvas* overlay = Canvas::create("Overlay");  // made later, but sorted below the first canvas
+  overlay->sortingOrder = -1;
+  placedImage("Cover", &overlay->object(), {0, 0, 400, 400});
+  f.game.tap({100, 100});
+  overlay->sortingOrder = 1;  // now over it
+  f.game.tap({100, 100});
+  overlay->setEnabled(false);
+  f.game.tap({100, 100});
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"Button", "Button"}));
+}
+
 TEST(Button, LabelOnAButtonPassesTheClickToIt) {
   Fixture f;
   Button* b = f.button("Start", {100, 100, 300, 100});
