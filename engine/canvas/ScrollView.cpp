@@ -61,7 +61,7 @@ void ScrollView::refresh() {
     m_syncing = true;
     bar->setSize(e.contentHeight > 0 ? clamp01(e.viewHeight / e.contentHeight) : 1);
     // Float noise from moving the content must not call the listeners a second time.
-    if (const float v = verticalNormalizedPosition(); std::abs(v - bar->value()) > 1e-4f) bar->setValue(v);
+    if (const float v = verticalNormalizedPosition(); std::abs(v - bar->fromBottom()) > 1e-4f) bar->setFromBottom(v);
     m_syncing = false;
   }
 }
@@ -88,12 +88,12 @@ void ScrollView::setVerticalScrollbar(Scrollbar* bar) {
   m_barListener = 0;
   if (!bar) return;
   m_barListener = bar->onValueChanged.add(this, &ScrollView::onBarValue);
-  bar->setValueWithoutNotify(verticalNormalizedPosition());
+  bar->setFromBottom(verticalNormalizedPosition(), false);
 }
 
-void ScrollView::onBarValue(float v) {
+void ScrollView::onBarValue(float) {
   if (m_syncing) return;
-  setVerticalNormalizedPosition(v);
+  if (Scrollbar* bar = m_bar.get()) setVerticalNormalizedPosition(bar->fromBottom());
 }
 
 void ScrollView::onLateUpdate() { refresh(); }

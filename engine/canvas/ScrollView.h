@@ -1,7 +1,8 @@
 // ScrollView: a viewport onto a taller content, scrolled vertically by dragging the content, by
 // the scroll wheel (the "Mouse ScrollWheel" axis; positive rolls toward the top) and by its
-// vertical scrollbar, whose value it keeps in step: 1 with the content's top at the viewport's top,
-// 0 with its bottom at the viewport's bottom, 1 while the content fits. The content stops at both
+// vertical scrollbar, which it keeps in step. The normalized position is 1 with the content's top at
+// the viewport's top, 0 with its bottom at the viewport's bottom, 1 while the content fits; the
+// scrollbar's value is that position, or 1 minus it for a TopToBottom scrollbar. The content stops at both
 // ends (no overshoot). Content and viewport are RectTransforms; the viewport usually has a RectMask.
 #pragma once
 

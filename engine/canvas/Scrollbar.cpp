@@ -19,6 +19,22 @@ void Scrollbar::setValueWithoutNotify(float v) {
   placeHandle();
 }
 
+void Scrollbar::setDirection(Direction d) {
+  if (d == m_direction) return;
+  m_direction = d;
+  m_value = 1 - m_value;
+  placeHandle();
+}
+
+void Scrollbar::setFromBottom(float v, bool notify) {
+  v = clamp01(v);
+  const float value = m_direction == Direction::BottomToTop ? v : 1 - v;
+  if (notify)
+    setValue(value);
+  else
+    setValueWithoutNotify(value);
+}
+
 void Scrollbar::setSize(float s) {
   m_size = clamp01(s);
   placeHandle();
@@ -40,7 +56,7 @@ bool Scrollbar::usable() const { return interactable && isActiveAndEnabled() && 
 void Scrollbar::placeHandle() {
   RectTransform* h = m_handle.get();
   if (!h) return;
-  const float low = m_value * (1 - m_size);
+  const float low = fromBottom() * (1 - m_size);
   h->setAnchors({0, low}, {1, low + m_size});
 }
 
@@ -49,7 +65,7 @@ void Scrollbar::onPointerDown(const PointerEvent& e) {
   const RectTransform* t = track();
   const float y = t->screenToLocal(e.position).y;
   const float handleMid = m_handle->localPosition().y + m_handle->rect().center().y;  // in the track's space
-  setValue(m_value + (y > handleMid ? m_size : -m_size));
+  setFromBottom(fromBottom() + (y > handleMid ? m_size : -m_size));
 }
 
 void Scrollbar::onBeginDrag(const PointerEvent& e) {
@@ -68,7 +84,7 @@ void Scrollbar::onDrag(const PointerEvent& e) {
   const float travel = tr.h * (1 - m_size);
   if (travel <= 0) return;
   const float handleBottom = t->screenToLocal(e.position).y - m_grab;
-  setValue((handleBottom - tr.y) / travel);
+  setFromBottom((handleBottom - tr.y) / travel);
 }
 
 }  // namespace eng

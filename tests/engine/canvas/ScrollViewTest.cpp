@@ -89,6 +89,21 @@ TEST(ScrollView, WheelMovesTheValueAndStopsAtTheEnds) {
   EXPECT_NEAR(f.heard.back(), 1, 1e-5);
 }
 
+TEST(ScrollView, TopToBottomScrollbarCountsFromTheTop) {
+  ScrollFixture f;
+  f.bar->setDirection(Scrollbar::Direction::TopToBottom);
+  EXPECT_EQ(f.bar->value(), 0);  // the content is at the top
+  EXPECT_NEAR(f.bar->handle()->screenRect().y + f.bar->handle()->screenRect().h, 500, 1e-3);  // handle unmoved
+  f.game.touchDown({300, 300});
+  f.game.scroll(-0.45f);  // 180 toward the bottom
+  f.game.runFrame();
+  EXPECT_NEAR(f.bar->value(), 0.3f, 1e-5);
+  ASSERT_EQ(f.heard.size(), 1u);
+  EXPECT_NEAR(f.heard[0], 0.3f, 1e-5);
+  f.bar->setValue(1);  // the scrollbar moved by code: the content follows to the bottom
+  EXPECT_NEAR(f.contentTop(), 500 + 600, 1e-3);
+}
+
 TEST(ScrollView, WheelOutsideTheViewScrollsNothing) {
   ScrollFixture f;
   f.game.touchDown({900, 900});
