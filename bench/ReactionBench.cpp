@@ -62,7 +62,7 @@ class CrossBoard {
     eng::Resources::setRoot(m_assets);
     GameSceneSettings settings;
     settings.layerLimit = kLayersOfCross;
-    m_game.build([&settings] { BuildGameScene(settings); });
+    m_game.build([&settings] { BuildGameModel(settings); });  // the model alone: no views
     m_game.runFrame();
     RunStart::StartRun(1);
     TechTreeHelper::UnlockNode("charge", false);

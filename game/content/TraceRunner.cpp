@@ -131,7 +131,7 @@ void TraceRunner::StartGame(const TraceCommand& command) {
   // folder holding a copy of the script's tables.
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();
-  m_world->batch([&settings] { BuildGameScene(settings); });
+  m_world->batch([&settings] { BuildGameModel(settings); });  // the model alone: no views
   m_world->runFrame();  // GameMain starts: the tables are loaded, the player subscribes
   RunStart::StartRun(command.seed);
 }
