@@ -1,5 +1,6 @@
 // emberark shot: renders a scene offscreen with SDL's software renderer (no display needed) and
-// writes the last frame as a 1920x1080 PNG. The scene is the one `play` would show unless named.
+// writes the last frame as a 1920x1080 PNG. The scene is the one `play` would show unless named;
+// --level shoots the game scene with that level entered, --react N frames into its reaction.
 
 #include <charconv>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/LevelShot.h"
 #include "engine/canvas/TextScene.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"
@@ -33,10 +35,14 @@ void buildScene(eng::World& world, const std::string& scene) {
 }
 
 int shot(std::span<const std::string> args) {
-  constexpr const char* kUsage = "usage: emberark shot --out FILE.png [--frames N] [--scene NAME]";
+  constexpr const char* kUsage =
+      "usage: emberark shot --out FILE.png [--frames N] [--scene NAME | --level ID [--react] [--seed N]]";
   std::string out;
   std::string scene = eng::Scenes::has(kStartScene) ? std::to_string(kStartScene) : "primitives";
   long long frames = kDefaultFrames;
+  std::string level;
+  bool react = false;
+  long long seed = 1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--out" && i + 1 < args.size()) {
@@ -48,6 +54,15 @@ int shot(std::span<const std::string> args) {
         std::fprintf(stderr, "emberark shot: --frames takes a whole number of 1 or more, got \"%s\"\n", args[i].c_str());
         return 2;
       }
+    } else if (a == "--level" && i + 1 < args.size()) {
+      level = args[++i];
+    } else if (a == "--react") {
+      react = true;
+    } else if (a == "--seed" && i + 1 < args.size()) {
+      if (!parseCount(args[++i], seed) || seed < 0 || seed > 4294967295LL) {
+        std::fprintf(stderr, "emberark shot: --seed takes a whole number from 0 to 4294967295, got \"%s\"\n", args[i].c_str());
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "emberark shot: unknown argument \"%s\"; %s\n", a.c_str(), kUsage);
       return 2;
@@ -57,10 +72,16 @@ int shot(std::span<const std::string> args) {
     std::fprintf(stderr, "emberark shot: --out FILE.png is required; %s\n", kUsage);
     return 2;
   }
+  if (react && level.empty()) {
+    std::fprintf(stderr, "emberark shot: --react needs --level ID (the level whose reaction is shown); %s\n", kUsage);
+    return 2;
+  }
   auto backend = std::make_unique<eng::OffscreenBackend>();
   eng::OffscreenBackend& offscreen = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
-  buildScene(world, scene);
+  if (level.empty()) buildScene(world, scene);
+  else app::setUpLevelShot(world, level, react, static_cast<std::uint32_t>(seed));
+  if (!level.empty()) scene = "level " + level + (react ? ", reacting" : "");
   eng::App::run(world, static_cast<std::uint64_t>(frames));
   offscreen.savePng(out);
   std::printf("emberark shot: %s, %lld frames, 1920x1080 -> %s\n", scene.c_str(), frames, out.c_str());
@@ -69,7 +90,7 @@ int shot(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "shot",
-    .usage = "--out FILE.png [--frames N] [--scene NAME]  render offscreen to a 1920x1080 PNG",
+    .usage = "--out FILE.png [--frames N] [--scene NAME | --level ID [--react] [--seed N]]  render offscreen to a 1920x1080 PNG",
     .run = shot,
 }};
 

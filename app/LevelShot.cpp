@@ -1,0 +1,42 @@
+// LevelShot: the game scene with a level entered (and its reaction started) for a shot.
+
+#include "app/LevelShot.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Errors.h"
+#include "engine/core/World.h"
+#include "game/content/GameScene.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
+#include "game/flow/RunStart.h"
+#include "game/progression/PlayerHelper.h"
+
+namespace app {
+
+namespace {
+constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin ring) before a reaction
+}  // namespace
+
+void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed) {
+  // Preferences (the consent flag) go to a private folder, never the player's own.
+  const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  eng::App::setDataFolder(data);
+
+  world.batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
+  world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
+  world.runFrame();  // the cell views start and subscribe
+  ember::RunStart::StartRun(seed);
+  ember::LevelManager* levels = ember::Mgr::I() ? ember::Mgr::I()->LevelManager() : nullptr;
+  ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
+  if (!level) throw eng::UsageError("no level \"" + levelId + "\" in the chapter; give a LevelID of map_tbchapter");
+  levels->EnterLevel(*level);
+  for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
+  if (react) ember::PlayerHelper::StartLink();
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+// ReactorScene: the game scene over the trace tables, for the reactor view tests.
+
+#include "tests/game/screens/ReactorScene.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/content/GameScene.h"
+#include "game/content/ReactorViewTemplates.h"
+#include "game/flow/GameMain.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
+#include "game/flow/RAM.h"
+#include "game/flow/RunStart.h"
+#include "game/framework/EventBus.h"
+#include "game/progression/PlayerHelper.h"
+#include "game/reactor/Element.h"
+#include "game/reactor/Map.h"
+#include "game/screens/GridManager.h"
+#include "game/screens/SimUI_Element.h"
+#include "game/ui/AnimationTimelineController.h"
+
+namespace views_test {
+
+namespace {
+constexpr const char* kTables[] = {"sample_tbitem", "tech_tbboost", "tech_tbtechtree", "loc_tblocalization",
+                                   "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"};
+}  // namespace
+
+ReactorScene::ReactorScene(double step, std::uint32_t seed) : m_game(eng::test::GameOptions{.step = step}) {
+  static std::atomic<int> counter{0};
+  m_assets = std::filesystem::temp_directory_path() /
+             ("emberark-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  const auto json = m_assets / "Config" / "Json";
+  std::filesystem::create_directories(json);
+  const auto tables = std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables";
+  for (const char* t : kTables) std::filesystem::copy_file(tables / (std::string(t) + ".json"), json / (std::string(t) + ".json"));
+  m_oldRoot = eng::Resources::root();
+  eng::Resources::setRoot(m_assets);
+  eng::Resources::clearCache();
+  ember::GameMain::IsGameOver = false;
+  ember::GameMain::IsReplay = false;
+
+  m_game.build([] { ember::BuildGameScene({}); });
+  m_game.runFrame();  // GameMain loads the tables; the grid manager builds the grid
+  m_game.runFrame();  // the cell views start and subscribe
+  ember::RunStart::StartRun(seed);
+}
+
+ReactorScene::~ReactorScene() {
+  eng::Resources::setRoot(m_oldRoot);
+  eng::Resources::clearCache();
+  std::error_code ec;
+  std::filesystem::remove_all(m_assets, ec);
+  ember::GameMain::IsGameOver = false;
+  ember::GameMain::IsReplay = false;
+  ember::RAM::MAX_PLANET_DEPTH = 3;
+}
+
+void ReactorScene::enter(std::string_view levelId) {
+  ember::LevelManager* levels = ember::Mgr::I()->LevelManager();
+  ember::Level_V2* level = levels->GetLevel(levelId);
+  if (!level) throw std::invalid_argument("no level " + std::string(levelId));
+  levels->EnterLevel(*level);
+}
+
+void ReactorScene::react() { ember::PlayerHelper::StartLink(); }
+
+void ReactorScene::send(ember::IEventMessage* message) { ember::EventBus::SendMessage(message); }
+
+ember::GridManager& ReactorScene::grid() {
+  ember::GridManager* g = ember::GridManager::instance();
+  if (!g) throw std::logic_error("no grid manager in the scene");
+  return *g;
+}
+
+ember::SimUI_Element& ReactorScene::view(ember::GridPos cell) {
+  ember::SimUI_Element* v = grid().GetElement(cell);
+  if (!v) throw std::out_of_range("no view at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
+  return *v;
+}
+
+ember::Map& ReactorScene::map() {
+  ember::Map* m = ember::Mgr::I()->LevelManager()->NowMap();
+  if (!m) throw std::logic_error("no current map");
+  return *m;
+}
+
+int ReactorScene::balls(ember::GridPos cell) {
+  int n = 0;
+  for (const auto& b : view(cell).Balls)
+    if (b) ++n;
+  return n;
+}
+
+int ReactorScene::pile(ember::GridPos cell) {
+  const ember::Element* e = map().GetElement(cell);
+  return e ? e->Value() : -1;
+}
+
+std::size_t ReactorScene::waitingSteps() {
+  const auto* queue = ember::AnimationTimelineController::Instance();
+  return queue ? queue->WaitingCount() : 0;
+}
+
+eng::Vec3 worldAtPixel(float x, float y) {
+  return {(x - 960.0f) / ember::kWorldPixelsPerUnit, (540.0f - y) / ember::kWorldPixelsPerUnit, 0};
+}
+
+}  // namespace views_test

@@ -1,0 +1,53 @@
+// ReactorScene: the real game scene, headless, over the trace tables (chapter "2": "sparse",
+// "cross", ...), with its reactor page built and started and a run begun. Helpers read the cell
+// views and send the model's messages. One at a time; restores the resource root afterwards.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/test/TestGame.h"
+#include "game/framework/GridPos.h"
+
+namespace ember {
+class ElementBall;
+class GridManager;
+class IEventMessage;
+class Map;
+class SimUI_Element;
+}  // namespace ember
+
+namespace views_test {
+
+class ReactorScene {
+ public:
+  explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1);
+  ~ReactorScene();
+  ReactorScene(const ReactorScene&) = delete;
+  ReactorScene& operator=(const ReactorScene&) = delete;
+
+  eng::test::Game& game() { return m_game; }
+  void frames(int n) { m_game.runFrames(n); }
+
+  void enter(std::string_view levelId);  // through the level manager; runs no frame
+  void react();                          // the player's one reaction of the level; runs no frame
+  static void send(ember::IEventMessage* message);
+
+  static ember::GridManager& grid();
+  static ember::SimUI_Element& view(ember::GridPos cell);  // throws when the cell has no view
+  static ember::Map& map();                                 // the current map; throws without one
+  static int balls(ember::GridPos cell);                    // live balls in the cell's list
+  static int pile(ember::GridPos cell);                     // the model's pile, -1 without one
+  static std::size_t waitingSteps();                        // display steps not yet begun
+
+ private:
+  std::filesystem::path m_assets;
+  std::filesystem::path m_oldRoot;
+  eng::test::Game m_game;
+};
+
+// The world position the main camera shows at that layout pixel (x right, y down).
+eng::Vec3 worldAtPixel(float x, float y);
+
+}  // namespace views_test
