@@ -25,6 +25,7 @@ void HeadlessBackend::touchUp(int finger) {
 }
 
 void HeadlessBackend::pollInput(InputState& state) {
+  state.mousePosition = m_hover;
   for (auto& f : m_fingers) {
     TouchPhase phase = f.isNew ? TouchPhase::Began
                       : f.released ? TouchPhase::Ended
@@ -32,13 +33,12 @@ void HeadlessBackend::pollInput(InputState& state) {
                                 : TouchPhase::Stationary;
     state.touches.push_back({f.id, f.position, phase});
     if (f.id == 0) {
-      state.mousePosition = f.position;
+      state.mousePosition = m_hover = f.position;
       state.mouseDown[0] = f.isNew;
       state.mouseHeld[0] = !f.released || f.isNew;
       state.mouseUp[0] = f.released && !f.isNew;
     }
     f.moved = false;
-    if (!f.isNew) f.released = f.released;  // a release lands one frame after a press at the earliest
     f.isNew = false;
   }
   // Fingers reported Ended this frame are gone from the next one.

@@ -27,6 +27,7 @@ class HeadlessBackend final : public Backend {
   void touchDown(Vec2 screen, int finger = 0);  // also presses the left mouse button for finger 0
   void touchMove(Vec2 screen, int finger = 0);
   void touchUp(int finger = 0);                 // Ended this frame; gone the frame after
+  void hover(Vec2 screen) { m_hover = screen; }  // moves the mouse without a press
   void pressKey(std::string key) { m_keys.push_back(std::move(key)); }
   void scroll(float amount) { m_scroll += amount; }
 
@@ -48,6 +49,7 @@ class HeadlessBackend final : public Backend {
   std::vector<Finger> m_fingers;
   std::vector<std::string> m_keys;
   float m_scroll = 0;
+  Vec2 m_hover{};
   std::vector<std::string> m_openedUrls;
   int m_quitCount = 0;
 };

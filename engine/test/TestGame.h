@@ -38,6 +38,7 @@ class Game {
   void touchMove(Vec2 screen) { m_backend->touchMove(screen); }
   void touchUp() { m_backend->touchUp(); }
   void tap(Vec2 screen);  // press in one frame, release in the next (runs both frames)
+  void hover(Vec2 screen) { m_backend->hover(screen); }
   void pressKey(std::string key) { m_backend->pressKey(std::move(key)); }
   void scroll(float amount) { m_backend->scroll(amount); }
 
