@@ -21,33 +21,39 @@ void FrameRenderer::emit(DrawContext& ctx) const {
   const Object& o = object();
   for (Vec2& p : outline) p = ctx.toPixels(o.transformPoint(Vec3{p.x, -p.y, 0}));
 
+  // Unturned, unmirrored and evenly scaled frames (nearly all) draw as rects, which the software
+  // renderer fills many times faster than triangles; the rest as a fan and mitred strokes.
+  const Vec2 tl = ctx.toPixels(o.transformPoint({-size.x / 2, size.y / 2}));
+  const Vec2 tr = ctx.toPixels(o.transformPoint({size.x / 2, size.y / 2}));
+  const Vec2 br = ctx.toPixels(o.transformPoint({size.x / 2, -size.y / 2}));
+  const Vec3 scale = o.lossyScale();
+  const bool aligned = near(tl.y, tr.y) && near(tr.x, br.x) && br.x > tl.x && br.y > tl.y && near(scale.x, scale.y);
+
   if (fillColor.a > 0) {
-    // Unturned, unmirrored and evenly scaled frames (nearly all) fill as rects, which the software
-    // renderer draws many times faster than triangles; the rest as a fan.
-    const Vec2 tl = ctx.toPixels(o.transformPoint({-size.x / 2, size.y / 2}));
-    const Vec2 tr = ctx.toPixels(o.transformPoint({size.x / 2, size.y / 2}));
-    const Vec2 br = ctx.toPixels(o.transformPoint({size.x / 2, -size.y / 2}));
-    const Vec3 scale = o.lossyScale();
-    if (near(tl.y, tr.y) && near(tr.x, br.x) && br.x > tl.x && br.y > tl.y && near(scale.x, scale.y)) {
-      DrawCommand rects, corners3;
-      tessellate::fillCutCornerRect(rects, corners3, (tl + br) / 2, br - tl, cut * ctx.pixelsPerUnit() * scale.x,
+    if (aligned) {
+      DrawCommand rects, cornerTris;
+      tessellate::fillCutCornerRect(rects, cornerTris, (tl + br) / 2, br - tl, cut * ctx.pixelsPerUnit() * scale.x,
                                     corners, fillColor);
       ctx.add(std::move(rects));
-      ctx.add(std::move(corners3));
+      ctx.add(std::move(cornerTris));
     } else {
       tessellate::fillConvex(ctx.begin(), outline, fillColor);
     }
   }
   if (lineWidth <= 0 || lineColor.a <= 0) return;
-  const float ppu = ctx.pixelsPerUnit() * o.lossyScale().x;
+  const float dashScale = ctx.pixelsPerUnit() * scale.x;
   const float widthPx = lineWidth * ctx.pixelsPerUnit();
-  DrawCommand& cmd = ctx.begin();
-  if (dash > 0 && gap > 0) {
-    for (const auto& piece : tessellate::dashes(outline, true, dash * ppu, gap * ppu))
-      tessellate::stroke(cmd, piece, false, widthPx, lineColor);
-  } else {
-    tessellate::stroke(cmd, outline, true, widthPx, lineColor);
+  std::vector<std::vector<Vec2>> pieces;
+  const bool dashed = dash > 0 && gap > 0;
+  if (dashed) pieces = tessellate::dashes(outline, true, dash * dashScale, gap * dashScale);
+  else pieces.push_back(outline);
+  DrawCommand rects, others;
+  for (const auto& piece : pieces) {
+    if (aligned) tessellate::strokeAsRects(rects, others, piece, !dashed, widthPx, lineColor);
+    else tessellate::stroke(others, piece, !dashed, widthPx, lineColor);
   }
+  ctx.add(std::move(rects));
+  ctx.add(std::move(others));
 }
 
 }  // namespace eng

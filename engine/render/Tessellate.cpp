@@ -62,6 +62,28 @@ void stroke(DrawCommand& out, std::span<const Vec2> points, bool loop, float wid
   }
 }
 
+void strokeAsRects(DrawCommand& rects, DrawCommand& others, std::span<const Vec2> points, bool loop, float width,
+                   Color color) {
+  const std::vector<Vec2> p = distinctPoints(points, loop);
+  const std::size_t n = p.size();
+  if (n < 2 || !(width > 0)) return;
+  const float hw = width / 2;
+  const std::size_t segments = (loop && n > 2) ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const Vec2 a = p[i], b = p[(i + 1) % n];
+    if (std::fabs(a.y - b.y) < kSamePoint) {
+      const float x0 = std::min(a.x, b.x) - hw, x1 = std::max(a.x, b.x) + hw;
+      rects.addRect(x0, a.y - hw, x1 - x0, width, color);
+    } else if (std::fabs(a.x - b.x) < kSamePoint) {
+      const float y0 = std::min(a.y, b.y) - hw, y1 = std::max(a.y, b.y) + hw;
+      rects.addRect(a.x - hw, y0, width, y1 - y0, color);
+    } else {
+      const Vec2 two[] = {a, b};
+      stroke(others, two, false, width, color);
+    }
+  }
+}
+
 void fillConvex(DrawCommand& out, std::span<const Vec2> points, Color color) {
   if (points.size() < 3) return;
   const int base = static_cast<int>(out.vertices.size());

@@ -24,7 +24,7 @@ OffscreenBackend::OffscreenBackend(Vec2 size, double step) : m_size(size), m_ste
     SDL_FreeSurface(m_surface);
     throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
   }
-  m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
+  m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, m_surface);
 }
 
 OffscreenBackend::~OffscreenBackend() {

@@ -42,6 +42,10 @@ bool alignedOneColour(const Vertex* v) {
 }
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget) : m_renderer(renderer) {
+  if (softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) m_target = softwareTarget;
+}
+
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : m_tinted) SDL_DestroyTexture(t.texture);
@@ -166,6 +170,10 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
         SDL_RenderFillRectsF(m_renderer, run.data(), static_cast<int>(run.size()));
         continue;
       }
+      if (m_target && cmd.blend == BlendMode::Alpha) {
+        blendInPlace(run, sc);
+        continue;
+      }
       // Translucent: a copy of a solid texture of the rect's size (scan lines are hundreds of these).
       for (const SDL_FRect& r : run) {
         const SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
@@ -210,6 +218,38 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
     else SDL_RenderCopyExF(m_renderer, copy, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   return true;
+}
+
+void SdlRenderer::blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color c) {
+  SDL_RenderFlush(m_renderer);  // everything queued before lands first
+  // Four channels in 16-bit lanes of one 64-bit word: B, R, G, A. Source times alpha plus
+  // destination times (255 - alpha) stays under 65281, so no lane spills; /255 with rounding.
+  auto spread = [](std::uint32_t p) {
+    const std::uint64_t x = p;
+    return (x | (x << 24)) & 0x00FF00FF00FF00FFull;
+  };
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+  const std::uint64_t inv = 255u - c.a;
+  const std::uint32_t src = (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  const std::uint64_t srcTerm = spread(src) * c.a + 0x0080008000800080ull;
+  SDL_LockSurface(m_target);
+  for (const SDL_FRect& r : rects) {
+    // Pixel centres inside the rect, clipped to the surface: what the fill would cover.
+    const int x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
+    const int x1 = std::min(m_target->w, static_cast<int>(std::ceil(r.x + r.w - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
+    const int y1 = std::min(m_target->h, static_cast<int>(std::ceil(r.y + r.h - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_target->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * m_target->pitch);
+      for (int x = x0; x < x1; ++x) {
+        std::uint64_t t = spread(row[x]) * inv + srcTerm;
+        t = ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
+        row[x] = static_cast<std::uint32_t>((t & 0x00FF00FFu) | ((t >> 24) & 0xFF00FF00u));
+      }
+    }
+  }
+  SDL_UnlockSurface(m_target);
 }
 
 void SdlRenderer::drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box) {

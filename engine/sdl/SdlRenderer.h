@@ -5,7 +5,9 @@
 // textures once per image id and are dropped when the image is gone. For the software blitters,
 // whose tinted and translucent-fill paths are several times slower than a plain alpha blit, a
 // tinted copy and a translucent solid rect are drawn from cached textures made for that colour
-// (and size); cache entries unused for kUnusedFrames frames are dropped. Main thread only.
+// (and size); cache entries unused for kUnusedFrames frames are dropped. Given the software
+// target's surface (offscreen), translucent solid rects are blended straight into its pixels,
+// which makes the scan-line pass several times cheaper. Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -24,7 +26,9 @@ namespace eng {
 
 class SdlRenderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}  // not owned; must outlive this
+  // Neither is owned; both must outlive this. softwareTarget: the surface a software renderer
+  // draws on, for blending in place (ARGB8888 only; others are ignored).
+  explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -49,11 +53,13 @@ class SdlRenderer {
   SDL_Texture* solid(int w, int h, SDL_Color color);
   SDL_Texture* upload(const std::vector<std::uint32_t>& argb, int w, int h);
   void dropDeadTextures();
+  void blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color color);
   void drawCommand(const DrawCommand& cmd, Letterbox box);
   bool drawAsRects(const DrawCommand& cmd, Letterbox box);
   void drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box);
 
   SDL_Renderer* m_renderer;
+  SDL_Surface* m_target = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> m_textures;
   std::map<std::pair<std::uint64_t, std::uint32_t>, CachedTexture> m_tinted;  // (image id, RGBA)
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -98,6 +100,33 @@ TEST_F(SdlRendererTest, TexturesAreMadeOncePerImageAndDroppedWithIt) {
   quad.image.reset();
   draw(list);
   EXPECT_EQ(renderer->textureCount(), 0);
+}
+
+TEST_F(SdlRendererTest, BlendingInPlaceOnTheSurfaceMatchesSdlsBlend) {
+  DrawList list;
+  list.size = {400, 400};
+  list.background = {0.1f, 0.6f, 0.3f, 1};
+  DrawCommand under;
+  under.addRect(0, 0, 200, 400, {0.9f, 0.2f, 0.7f, 1});
+  DrawCommand bands;  // scan-line-like: translucent black and a translucent colour, half-pixel edges
+  for (int k = 0; k < 50; ++k) bands.addRect(0, static_cast<float>(k) * 8 + 0.5f, 400, 4, {0, 0, 0, 0.2f});
+  bands.addRect(100.25f, 100, 150, 150.5f, {1, 0.5f, 0, 0.6f});
+  list.commands = {under, bands};
+
+  draw(list);  // through SDL's blitters
+  std::vector<std::uint32_t> reference(static_cast<const std::uint32_t*>(surface->pixels),
+                                       static_cast<const std::uint32_t*>(surface->pixels) + 400 * 400);
+  SdlRenderer inPlace(sdl, surface);
+  inPlace.draw(list, {});
+  SDL_RenderPresent(sdl);
+  int worst = 0;
+  for (int i = 0; i < 400 * 400; ++i)
+    for (int shift : {0, 8, 16}) {
+      const int a = static_cast<int>((reference[static_cast<std::size_t>(i)] >> shift) & 0xFF);
+      const int b = static_cast<int>((static_cast<const std::uint32_t*>(surface->pixels)[i] >> shift) & 0xFF);
+      worst = std::max(worst, std::abs(a - b));
+    }
+  EXPECT_LE(worst, 2);
 }
 
 TEST_F(SdlRendererTest, UnusedColourCopiesAreDroppedAfterAWhile) {
