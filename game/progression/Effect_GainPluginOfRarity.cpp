@@ -12,8 +12,10 @@
 namespace ember {
 
 void Effect_GainPluginOfRarity::OnActive() {
+  const auto& tables = ConfigMgr::Instance()->Tables();
+  if (!tables) return;  // no tables loaded: no plugin to draw from
   std::vector<std::string> ids;  // in the plugin table's record order
-  for (const auto& record : ConfigMgr::Instance()->Tables()->TbPlugin().DataList())
+  for (const auto& record : tables->TbPlugin().DataList())
     if (record->Rarelity == _rarelity) ids.push_back(record->ID);
   if (ids.empty()) return;
   const int index = MathUtils::GetRandom(0, static_cast<int>(ids.size()));
