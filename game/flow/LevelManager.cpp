@@ -66,8 +66,9 @@ int LevelManager::GetMaxDeep() const {
 }
 
 void LevelManager::EnterLevel(Level_V2& level) {
-  // Keep the level alive for the whole entry, whoever replaces the chapter meanwhile.
-  std::shared_ptr<Level_V2> entering;
+  // Keep the level alive for the whole entry, whoever replaces the chapter meanwhile; a level
+  // from elsewhere is held without ownership (its owner keeps it).
+  std::shared_ptr<Level_V2> entering(std::shared_ptr<Level_V2>{}, &level);
   for (const auto& l : _levelList)
     if (l.get() == &level) entering = l;
 

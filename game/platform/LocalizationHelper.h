@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/framework/ConstStr.h"
 #include "game/platform/ELanguage.h"
 #include "game/platform/ILanguageChange.h"
 
@@ -37,7 +38,7 @@ class LocalizationHelper {
  private:
   static ELanguage currentLanguage();  // schinese without a RuntimeDataMgr
 
-  static inline int LanguageLength = -2147483647 - 1;  // MagicNum.Null until first needed
+  static inline int LanguageLength = MagicNum::Null;  // until first needed
   static inline std::vector<ILanguageChange*> s_textComponents;
 };
 
