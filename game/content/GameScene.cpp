@@ -2,18 +2,14 @@
 
 #include "game/content/GameScene.h"
 
-#include <nlohmann/json.hpp>
-
-#include <array>
-#include <string>
-
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+
 #include "game/config/TableFormatError.h"
 #include "game/content/ReactorTemplates.h"
-#include "game/content/StartupPanelTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
+#include "game/content/StartupPanelTemplates.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
@@ -27,6 +23,11 @@
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeMgr.h"
 #include "game/ui/AnimationTimelineController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
 
 namespace ember {
 namespace {
@@ -45,7 +46,8 @@ int readInt(const Json& root, const char* member, int fallback, int min, std::st
   if (!root.contains(member)) return fallback;
   const Json& v = root.at(member);
   if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > 2147483647)
-    throw cfg::TableFormatError(std::string(file), "", member, "an integer of at least " + std::to_string(min), describe(v));
+    throw cfg::TableFormatError(std::string(file), "", member, "an integer of at least " + std::to_string(min),
+                                describe(v));
   return static_cast<int>(v.get<std::int64_t>());
 }
 
@@ -62,11 +64,12 @@ E readName(const Json& root, const char* member, E fallback, const std::array<st
   throw cfg::TableFormatError(std::string(file), "", member, expected, describe(v));
 }
 
-constexpr std::array<std::pair<std::string_view, ELanguage>, 4> kLanguages{{
-    {"schinese", ELanguage::schinese}, {"tchinese", ELanguage::tchinese},
-    {"english", ELanguage::english}, {"japanese", ELanguage::japanese}}};
-constexpr std::array<std::pair<std::string_view, EPlatform>, 3> kPlatforms{{
-    {"Default", EPlatform::Default}, {"Steam", EPlatform::Steam}, {"TapTap", EPlatform::TapTap}}};
+constexpr std::array<std::pair<std::string_view, ELanguage>, 4> kLanguages{{{"schinese", ELanguage::schinese},
+                                                                            {"tchinese", ELanguage::tchinese},
+                                                                            {"english", ELanguage::english},
+                                                                            {"japanese", ELanguage::japanese}}};
+constexpr std::array<std::pair<std::string_view, EPlatform>, 3> kPlatforms{
+    {{"Default", EPlatform::Default}, {"Steam", EPlatform::Steam}, {"TapTap", EPlatform::TapTap}}};
 
 }  // namespace
 

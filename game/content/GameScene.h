@@ -5,11 +5,11 @@
 // the tables are the text resources under "Config/Json".
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "game/platform/ELanguage.h"
 #include "game/platform/EPlatform.h"
+
+#include <functional>
+#include <string_view>
 
 namespace eng {
 class Object;
@@ -18,11 +18,11 @@ class Object;
 namespace ember {
 
 struct GameSceneSettings {
-  int layerLimit = 500;          // layers of one reaction before it is a win; RuntimeDataMgr.MAX_LAYER
-  int startDepth = 1;            // depth of the voyage at the start; RuntimeDataMgr.CurrentDeep
+  int layerLimit = 500;                      // layers of one reaction before it is a win; RuntimeDataMgr.MAX_LAYER
+  int startDepth = 1;                        // depth of the voyage at the start; RuntimeDataMgr.CurrentDeep
   ELanguage language = ELanguage::schinese;  // language of displayed texts
   EPlatform platform = EPlatform::Default;   // PlatformMgr's platform kind
-  int fissionEnergyCap = 9999;   // energy; cap on the energy per split (Energy), at least 1
+  int fissionEnergyCap = 9999;               // energy; cap on the energy per split (Energy), at least 1
 };
 
 inline constexpr int kGameSceneIndex = 0;

@@ -3,6 +3,7 @@
 #include "game/flow/GameMain.h"
 
 #include "engine/core/Time.h"
+
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
@@ -18,7 +19,7 @@ namespace ember {
 void GameMain::onCreate() {
   eng::Time::setTargetFrameRate(kTargetFrameRate);
   EventBus::Initialize();
-  MyLog::Init([] {});  // no log back-end beyond what MyLog sets up itself
+  MyLog::Init([] {});     // no log back-end beyond what MyLog sets up itself
   TestUIMgr::Instance();  // made once per process; subscribes to the bus just set up
 }
 

@@ -4,11 +4,11 @@
 // down when the scene goes. Owns the process-wide flags IsGameOver and IsReplay. Main thread.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
+#include <string_view>
 
 namespace ember {
 

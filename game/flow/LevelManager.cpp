@@ -2,10 +2,8 @@
 
 #include "game/flow/LevelManager.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/Log.h"
+
 #include "game/flow/GameMain.h"
 #include "game/flow/RAM.h"
 #include "game/framework/ConfigMgr.h"
@@ -16,6 +14,9 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
+
+#include <algorithm>
+#include <string>
 
 namespace ember {
 

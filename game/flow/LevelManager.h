@@ -4,6 +4,14 @@
 // reached through Mgr::I()->LevelManager(); its callbacks are raised in subscription order.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include "game/config/map/Chapter.h"
+#include "game/flow/Level_V2.h"
+#include "game/flow/Multicast.h"
+#include "game/framework/GridPos.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,13 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "game/config/map/Chapter.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/Multicast.h"
-#include "game/framework/GridPos.h"
 
 namespace ember {
 

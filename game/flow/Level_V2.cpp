@@ -2,11 +2,8 @@
 
 #include "game/flow/Level_V2.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/Errors.h"
+
 #include "game/config/DecimalText.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MathUtils.h"
@@ -15,6 +12,10 @@
 #include "game/framework/event/LevelEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace ember {
 namespace {
@@ -25,7 +26,9 @@ constexpr std::int64_t kInnerCells = 25;  // inner cells of a 7 by 7 map
 // did not come through the reader.
 std::int32_t parseCoordinate(const std::string& text, const std::string& levelId) {
   const auto value = cfg::parseDecimalInt32(text);
-  if (!value) throw std::invalid_argument("level " + levelId + ": tutorial plugin coordinate \"" + text + "\" is not a decimal integer");
+  if (!value)
+    throw std::invalid_argument("level " + levelId + ": tutorial plugin coordinate \"" + text +
+                                "\" is not a decimal integer");
   return *value;
 }
 
@@ -34,9 +37,14 @@ std::int32_t parseCoordinate(const std::string& text, const std::string& levelId
 void Level_V2::SetConfig(std::shared_ptr<const Record> record) {
   _cfgData = std::move(record);
   switch (this->record().MapGenerateMethod) {
-    case cfg::map::EMapGenerateMethod::Tutorial: deriveTutorial(); break;
-    case cfg::map::EMapGenerateMethod::Default: deriveDefault(); break;
-    default: break;  // no libraries; GenerateMap refuses the method
+    case cfg::map::EMapGenerateMethod::Tutorial:
+      deriveTutorial();
+      break;
+    case cfg::map::EMapGenerateMethod::Default:
+      deriveDefault();
+      break;
+    default:
+      break;  // no libraries; GenerateMap refuses the method
   }
 }
 
@@ -85,11 +93,14 @@ void Level_V2::deriveDefault() {
 
 Map* Level_V2::GenerateMap() {
   switch (record().MapGenerateMethod) {
-    case cfg::map::EMapGenerateMethod::Default: return DefaultGen();
-    case cfg::map::EMapGenerateMethod::Tutorial: return TeachGen();
+    case cfg::map::EMapGenerateMethod::Default:
+      return DefaultGen();
+    case cfg::map::EMapGenerateMethod::Tutorial:
+      return TeachGen();
   }
   throw std::out_of_range("level " + record().LevelID + ": MapGenerateMethod " +
-                          std::to_string(static_cast<int>(record().MapGenerateMethod)) + " is neither Tutorial (0) nor Default (1)");
+                          std::to_string(static_cast<int>(record().MapGenerateMethod)) +
+                          " is neither Tutorial (0) nor Default (1)");
 }
 
 Map* Level_V2::DefaultGen() {

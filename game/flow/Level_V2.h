@@ -4,14 +4,14 @@
 // and places its teaching plugin. Plain object owned by the LevelManager; main thread.
 #pragma once
 
+#include "game/config/map/Level.h"
+#include "game/framework/GridPos.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "game/config/map/Level.h"
-#include "game/framework/GridPos.h"
 
 namespace ember {
 
@@ -23,7 +23,7 @@ struct ElementLib {
 };
 
 struct PluginElementLibTeach {
-  GridPos index;        // an edge slot
+  GridPos index;           // an edge slot
   std::string pluginName;  // a plugin id
 };
 

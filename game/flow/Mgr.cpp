@@ -3,6 +3,7 @@
 #include "game/flow/Mgr.h"
 
 #include "engine/core/World.h"
+
 #include "game/flow/LevelManager.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/progression/Player.h"

@@ -3,10 +3,10 @@
 // only its own component. A registered Mgr whose object is gone counts as unset.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+#include <string_view>
 
 namespace ember {
 

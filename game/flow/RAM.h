@@ -16,9 +16,9 @@ struct RAM {
   static inline int MAX_PLANET_DEPTH = 3;  // process-wide; set by LevelManager::SetChapter
 
   static constexpr float BALL_MOVE_DURATION = 0.1f;  // seconds per particle a plugin gives out
-  static constexpr int RECYCLE_ENEGRY = 4;            // (sic) energy paid for recycling a plugin
-  static constexpr int CARD_IN_MAP = 1;               // planet cards on the bridge
-  static constexpr float RANDOMRADIUS = 1.5f;         // world units around a cell for a ball's spot
+  static constexpr int RECYCLE_ENEGRY = 4;           // (sic) energy paid for recycling a plugin
+  static constexpr int CARD_IN_MAP = 1;              // planet cards on the bridge
+  static constexpr float RANDOMRADIUS = 1.5f;        // world units around a cell for a ball's spot
 };
 
 }  // namespace ember

@@ -11,8 +11,8 @@ namespace ember {
 
 void RunStart::StartRun(std::uint32_t seed) {
   GameMain::IsGameOver = false;
-  MathUtils::InitState(seed);          // before the ship: nothing draws until a level is generated
-  PlayerHelper::SetSpaceShip(kShip);   // energy, container, starting plugins, tech tree
+  MathUtils::InitState(seed);         // before the ship: nothing draws until a level is generated
+  PlayerHelper::SetSpaceShip(kShip);  // energy, container, starting plugins, tech tree
   LevelHelper::SetChapter(kChapter);
 }
 

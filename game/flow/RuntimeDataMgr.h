@@ -4,16 +4,17 @@
 // read and written directly by the screens; scene settings are set by the builder.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include "game/platform/ELanguage.h"
+#include "game/platform/EPlatform.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "game/platform/ELanguage.h"
-#include "game/platform/EPlatform.h"
 
 namespace ember {
 
@@ -31,15 +32,15 @@ class RuntimeDataMgr final : public eng::Component {
   // The registered instance, or null. Valid for the current call.
   static RuntimeDataMgr* Instance() { return s_instance.get(); }
 
-  eng::Ref<eng::Object> SimUI;                 // read by nothing
-  eng::Ref<SimUI_Cursor> Cursor;               // the touch cursor
-  eng::Ref<ember::Energy> Energy;              // read by nothing
-  int CurrentDeep = 1;                         // depth reached on the voyage
-  int MAX_LAYER = 500;                         // most layers of one reaction
+  eng::Ref<eng::Object> SimUI;     // read by nothing
+  eng::Ref<SimUI_Cursor> Cursor;   // the touch cursor
+  eng::Ref<ember::Energy> Energy;  // read by nothing
+  int CurrentDeep = 1;             // depth reached on the voyage
+  int MAX_LAYER = 500;             // most layers of one reaction
   eng::Ref<eng::Object> PlayerCurrentHandPlugin;
   std::map<std::string, eng::Ref<SimUI_Button_TopRoomSelector>, std::less<>> Pages;
   eng::Ref<SimUI_Button_TopRoomSelector> CurrentSelectedButton;
-  bool IsLinkRunning = false;                  // a reaction's replay is running
+  bool IsLinkRunning = false;  // a reaction's replay is running
   eng::Ref<SimUI_Button> Android_SelectedButton;
   // Run statistics; each new scene starts them at 0.
   std::int32_t TotalPowerGenerate = 0;

@@ -13,10 +13,14 @@ inline constexpr int kLanguageCount = 4;  // members of ELanguage
 // The member's name ("english"); "" for a value that is no member.
 constexpr std::string_view nameOf(ELanguage language) {
   switch (language) {
-    case ELanguage::schinese: return "schinese";
-    case ELanguage::tchinese: return "tchinese";
-    case ELanguage::english: return "english";
-    case ELanguage::japanese: return "japanese";
+    case ELanguage::schinese:
+      return "schinese";
+    case ELanguage::tchinese:
+      return "tchinese";
+    case ELanguage::english:
+      return "english";
+    case ELanguage::japanese:
+      return "japanese";
   }
   return "";
 }

@@ -2,11 +2,11 @@
 
 #include "game/platform/LocalizationHelper.h"
 
-#include <algorithm>
-
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
+
+#include <algorithm>
 
 namespace ember {
 
@@ -23,9 +23,12 @@ std::string LocalizationHelper::GetLocText(std::string_view key) {
   const auto row = tables ? tables->TbLocalization().GetOrDefault(key) : nullptr;
   if (!row) return std::string(nameOf(language)) + ":未找到" + std::string(key);  // also before any table loads
   switch (language) {
-    case ELanguage::english: return row->EN;
-    case ELanguage::japanese: return row->JA;
-    default: return row->CN;
+    case ELanguage::english:
+      return row->EN;
+    case ELanguage::japanese:
+      return row->JA;
+    default:
+      return row->CN;
   }
 }
 

@@ -3,15 +3,15 @@
 // of components told of a language change. Main thread; the list lives for the process.
 #pragma once
 
+#include "game/framework/ConstStr.h"
+#include "game/platform/ELanguage.h"
+#include "game/platform/ILanguageChange.h"
+
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/framework/ConstStr.h"
-#include "game/platform/ELanguage.h"
-#include "game/platform/ILanguageChange.h"
 
 namespace ember {
 

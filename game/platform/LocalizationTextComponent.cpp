@@ -3,6 +3,7 @@
 #include "game/platform/LocalizationTextComponent.h"
 
 #include "engine/core/Object.h"
+
 #include "game/platform/LocalizationHelper.h"
 
 namespace ember {

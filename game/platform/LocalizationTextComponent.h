@@ -3,13 +3,14 @@
 // start to its destruction.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/canvas/CanvasText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
 #include "game/platform/ILanguageChange.h"
+
+#include <string>
+#include <string_view>
 
 namespace ember {
 

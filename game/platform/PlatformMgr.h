@@ -3,12 +3,13 @@
 // through Mgr::I()->PlatformMgr(); a scene reload makes a new one without adapter.
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "engine/core/Component.h"
+
 #include "game/platform/EPlatform.h"
 #include "game/platform/ISDK.h"
+
+#include <memory>
+#include <string_view>
 
 namespace ember {
 

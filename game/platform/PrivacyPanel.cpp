@@ -3,6 +3,7 @@
 #include "game/platform/PrivacyPanel.h"
 
 #include "engine/core/Prefs.h"
+
 #include "game/flow/Mgr.h"
 #include "game/framework/MyLog.h"
 #include "game/platform/PlatformMgr.h"

@@ -3,9 +3,9 @@
 // destroyed, 1 written again). The buttons, text and scrolling come with the panel's screen.
 #pragma once
 
-#include <string_view>
-
 #include "game/platform/TestBasePanel.h"
+
+#include <string_view>
 
 namespace ember {
 
@@ -18,7 +18,9 @@ class PrivacyPanel final : public TestBasePanel {
   void OnHide() override {}
   void IsHadProved();
   void Agree();
-  void OnVerticalValueChange(float value) { if (value > 0.8f) _isSeen = true; }
+  void OnVerticalValueChange(float value) {
+    if (value > 0.8f) _isSeen = true;
+  }
   void OnAgreeClick();  // agrees once the policy was scrolled far enough
 
  private:

@@ -2,9 +2,9 @@
 // what happens is up to the TestUIMgr hearing it. Main thread.
 #pragma once
 
-#include <string_view>
-
 #include "game/framework/event/ScreenEvents.h"
+
+#include <string_view>
 
 namespace ember {
 
@@ -13,11 +13,17 @@ class TestUIHelper {
   using EStateChange = Evt_TestUI_Change::EStateChange;
 
   template <class T>
-  static void Show() { Send(T::kTypeName, EStateChange::Show); }
+  static void Show() {
+    Send(T::kTypeName, EStateChange::Show);
+  }
   template <class T>
-  static void Hide() { Send(T::kTypeName, EStateChange::Hide); }
+  static void Hide() {
+    Send(T::kTypeName, EStateChange::Hide);
+  }
   template <class T>
-  static void Destroy() { Send(T::kTypeName, EStateChange::Destroy); }
+  static void Destroy() {
+    Send(T::kTypeName, EStateChange::Destroy);
+  }
 
  private:
   static void Send(std::string_view panelName, EStateChange state);

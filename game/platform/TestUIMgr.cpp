@@ -2,13 +2,14 @@
 
 #include "game/platform/TestUIMgr.h"
 
-#include <string>
-
 #include "engine/core/World.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ResMgr.h"
 #include "game/framework/event/ScreenEvents.h"
+
+#include <string>
 
 namespace ember {
 
@@ -88,9 +89,15 @@ void TestUIMgr::OnTestUIChange(IEventMessage& message) {
   const auto& change = static_cast<const Evt_TestUI_Change&>(message);
   const std::string name = change.PanelName;  // a copy: showing a panel may send further requests
   switch (change.State) {
-    case Evt_TestUI_Change::EStateChange::Show: Show(name); break;
-    case Evt_TestUI_Change::EStateChange::Hide: Hide(name); break;
-    case Evt_TestUI_Change::EStateChange::Destroy: Destroy(name); break;
+    case Evt_TestUI_Change::EStateChange::Show:
+      Show(name);
+      break;
+    case Evt_TestUI_Change::EStateChange::Hide:
+      Hide(name);
+      break;
+    case Evt_TestUI_Change::EStateChange::Destroy:
+      Destroy(name);
+      break;
   }
 }
 

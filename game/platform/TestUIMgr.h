@@ -4,14 +4,15 @@
 // forgets every subscription when a game scene goes). Main thread.
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
 #include "game/platform/TestBasePanel.h"
+
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace ember {
 

@@ -2,8 +2,6 @@
 
 #include "game/progression/BoostBase.h"
 
-#include <string>
-
 #include "game/config/DecimalText.h"
 #include "game/config/TableFormatError.h"
 #include "game/framework/MyLog.h"
@@ -11,6 +9,8 @@
 #include "game/progression/Boost_EnergyCapacity.h"
 #include "game/progression/Boost_FissionEnergy.h"
 #include "game/progression/SkillHelper.h"
+
+#include <string>
 
 namespace ember {
 

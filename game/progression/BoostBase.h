@@ -3,10 +3,10 @@
 // effect list; on deregistration it undoes the list. Derived gives kClassName.
 #pragma once
 
+#include "game/progression/SkillBase.h"
+
 #include <memory>
 #include <string_view>
-
-#include "game/progression/SkillBase.h"
 
 namespace ember {
 

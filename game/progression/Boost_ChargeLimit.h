@@ -2,10 +2,10 @@
 // only in the record they read (their class name).
 #pragma once
 
-#include <string_view>
-
 #include "game/progression/BoostBase.h"
 #include "game/progression/Effect_ChargeLimitCapacity.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -1,10 +1,10 @@
 // Boost_EnergyCapacity_1..3: raise the energy capacity by the record's Arg1.
 #pragma once
 
-#include <string_view>
-
 #include "game/progression/BoostBase.h"
 #include "game/progression/Effect_AddEnergyCapacity.h"
+
+#include <string_view>
 
 namespace ember {
 

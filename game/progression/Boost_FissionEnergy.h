@@ -1,10 +1,10 @@
 // Boost_FissionEnergy_1..3: raise the energy per split by the record's Arg1.
 #pragma once
 
-#include <string_view>
-
 #include "game/progression/BoostBase.h"
 #include "game/progression/Effect_AddFissionEnergy.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -1,9 +1,9 @@
 // Effect_AddEnergy: adds a fixed amount of energy, takes it back on undo. Nothing grants it yet.
 #pragma once
 
-#include <cstdint>
-
 #include "game/progression/EffectBase.h"
+
+#include <cstdint>
 
 namespace ember {
 

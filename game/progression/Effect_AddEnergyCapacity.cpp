@@ -12,7 +12,8 @@ void Effect_AddEnergyCapacity::OnActive() {
 }
 
 void Effect_AddEnergyCapacity::OnDeActive() {
-  if (Energy* energy = effectEnergy("Effect_AddEnergyCapacity")) energy->SetMaxEnergyChange(-std::int64_t{_capacityChange});
+  if (Energy* energy = effectEnergy("Effect_AddEnergyCapacity"))
+    energy->SetMaxEnergyChange(-std::int64_t{_capacityChange});
 }
 
 }  // namespace ember

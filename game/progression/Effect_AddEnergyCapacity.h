@@ -1,9 +1,9 @@
 // Effect_AddEnergyCapacity: raises the energy capacity by a fixed amount (the capacity boosts).
 #pragma once
 
-#include <cstdint>
-
 #include "game/progression/EffectBase.h"
+
+#include <cstdint>
 
 namespace ember {
 

@@ -2,9 +2,9 @@
 // Plugin_1, which resizes it to the count of empty piles before each application).
 #pragma once
 
-#include <cstdint>
-
 #include "game/progression/EffectBase.h"
+
+#include <cstdint>
 
 namespace ember {
 

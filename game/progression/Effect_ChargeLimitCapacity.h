@@ -1,9 +1,9 @@
 // Effect_ChargeLimitCapacity: raises the ship's charge limit by a fixed amount (the charge boosts).
 #pragma once
 
-#include <cstdint>
-
 #include "game/progression/EffectBase.h"
+
+#include <cstdint>
 
 namespace ember {
 

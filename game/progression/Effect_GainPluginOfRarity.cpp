@@ -2,18 +2,18 @@
 
 #include "game/progression/Effect_GainPluginOfRarity.h"
 
-#include <string>
-#include <vector>
-
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/MathUtils.h"
 #include "game/progression/PlayerHelper.h"
+
+#include <string>
+#include <vector>
 
 namespace ember {
 
 void Effect_GainPluginOfRarity::OnActive() {
   const auto& tables = ConfigMgr::Instance()->Tables();
-  if (!tables) return;  // no tables loaded: no plugin to draw from
+  if (!tables) return;           // no tables loaded: no plugin to draw from
   std::vector<std::string> ids;  // in the plugin table's record order
   for (const auto& record : tables->TbPlugin().DataList())
     if (record->Rarelity == _rarelity) ids.push_back(record->ID);

@@ -8,11 +8,13 @@
 namespace ember {
 
 void Effect_NavigationEnhance::OnActive() {
-  if (Spaceship* ship = effectShip("Effect_NavigationEnhance")) ship->SetScanNum(std::int64_t{ship->ScanNum()} + _scanNumChange);
+  if (Spaceship* ship = effectShip("Effect_NavigationEnhance"))
+    ship->SetScanNum(std::int64_t{ship->ScanNum()} + _scanNumChange);
 }
 
 void Effect_NavigationEnhance::OnDeActive() {
-  if (Spaceship* ship = effectShip("Effect_NavigationEnhance")) ship->SetScanNum(std::int64_t{ship->ScanNum()} - _scanNumChange);
+  if (Spaceship* ship = effectShip("Effect_NavigationEnhance"))
+    ship->SetScanNum(std::int64_t{ship->ScanNum()} - _scanNumChange);
 }
 
 }  // namespace ember

@@ -1,9 +1,9 @@
 // Effect_NavigationEnhance: raises the ship's scan count. Nothing grants it yet.
 #pragma once
 
-#include <cstdint>
-
 #include "game/progression/EffectBase.h"
+
+#include <cstdint>
 
 namespace ember {
 

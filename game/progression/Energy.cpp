@@ -2,10 +2,8 @@
 
 #include "game/progression/Energy.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/Errors.h"
+
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
@@ -13,6 +11,9 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
+
+#include <algorithm>
+#include <string>
 
 namespace ember {
 

@@ -4,11 +4,11 @@
 // capacity in [0, 2^31-1]). Main thread; reached through Player::Energy().
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "engine/core/Component.h"
 
 namespace ember {
 

@@ -2,15 +2,15 @@
 
 #include "game/progression/Energy_Overflow.h"
 
-#include <algorithm>
-#include <string>
-
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
 #include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
+
+#include <algorithm>
+#include <string>
 
 namespace ember {
 

@@ -4,12 +4,13 @@
 // Fire count and state changes send Evt_EnergyContainerActiveCountChange; value and threshold none.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include "game/framework/GameEnums.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "game/framework/GameEnums.h"
 
 namespace ember {
 

@@ -2,10 +2,10 @@
 // copy from a prototype. Skills are shared: the SkillManager keeps them, Evt_SkillChange shows them.
 #pragma once
 
+#include "game/progression/ESkillType.h"
+
 #include <memory>
 #include <string>
-
-#include "game/progression/ESkillType.h"
 
 namespace ember {
 

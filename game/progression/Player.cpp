@@ -2,8 +2,6 @@
 
 #include "game/progression/Player.h"
 
-#include <string>
-
 #include "game/flow/LevelManager.h"
 #include "game/flow/Level_V2.h"
 #include "game/flow/Mgr.h"
@@ -18,8 +16,8 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/Plugin.h"
 #include "game/progression/PlayerHelper.h"
+#include "game/progression/Plugin.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/Spaceship.h"
@@ -27,6 +25,8 @@
 #include "game/progression/TechTreeMgr.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+
+#include <string>
 
 namespace ember {
 
@@ -90,7 +90,7 @@ void Player::SetSpaceship(std::string_view /*spaceship*/) {
   if (_energyOverflow) _energyOverflow->SetModel(_spaceship);  // State Idle: one count message
   if (_plugin)
     for (const auto& id : _spaceship->InitPlguinsID()) _plugin->GetPlugin(id);  // held, not unlocked
-  TechTreeHelper::CreateTechTree(_spaceship->BindTechTreeID());  // cost-0 boosts are granted inside
+  TechTreeHelper::CreateTechTree(_spaceship->BindTechTreeID());                 // cost-0 boosts are granted inside
 }
 
 void Player::ConsumeStep() {

@@ -4,12 +4,12 @@
 // the level manager through its entry callbacks and to the rest through bus messages. Main thread.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace ember {
 
@@ -50,9 +50,9 @@ class Player final : public eng::Component {
   void ConsumeStep();  // HaveNoneStepRemainEvent once none is left
 
   // Level entry callbacks (subscribed when the player starts).
-  void OnBeforeEnterLevel(Level_V2& level);         // pays the level's cost
-  void OnAfterMapInit(Level_V2& level, Map& map);   // hooks every pile's split, resets the steps
-  void OnElementFission();                          // the energy per split
+  void OnBeforeEnterLevel(Level_V2& level);        // pays the level's cost
+  void OnAfterMapInit(Level_V2& level, Map& map);  // hooks every pile's split, resets the steps
+  void OnElementFission();                         // the energy per split
 
   // Same as the start and destroy subscriptions; no caller.
   void AddListener() { GameplayConfig(); }

@@ -2,12 +2,12 @@
 
 #include "game/progression/PlayerAccess.h"
 
-#include <string>
-
 #include "game/framework/MyLog.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
+
+#include <string>
 
 namespace ember {
 

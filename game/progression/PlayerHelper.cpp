@@ -2,8 +2,6 @@
 
 #include "game/progression/PlayerHelper.h"
 
-#include <string>
-
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
 #include "game/framework/EventBus.h"
@@ -16,6 +14,8 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+
+#include <string>
 
 namespace ember {
 namespace {

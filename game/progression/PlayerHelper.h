@@ -4,13 +4,14 @@
 // touched, when no map is current or the position lies outside it. Main thread.
 #pragma once
 
+#include "engine/core/Ref.h"
+
+#include "game/framework/GridPos.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Ref.h"
-#include "game/framework/GridPos.h"
 
 namespace ember {
 

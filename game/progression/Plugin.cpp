@@ -2,10 +2,10 @@
 
 #include "game/progression/Plugin.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <string>
-
-#include "engine/core/Log.h"
 
 namespace ember {
 

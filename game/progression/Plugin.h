@@ -3,12 +3,13 @@
 // (PluginElement_V2). Main thread; reached through the Player and PlayerHelper.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include "game/progression/PluginInfo.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "game/progression/PluginInfo.h"
 
 namespace ember {
 
@@ -18,7 +19,7 @@ class Plugin final : public eng::Component {
 
   void UnlockPlugin(std::string_view pluginId);  // a second unlock changes nothing
   bool IsUnlocked(std::string_view pluginId) const;
-  void GetPlugin(std::string_view pluginId);     // one more unit; does not unlock
+  void GetPlugin(std::string_view pluginId);  // one more unit; does not unlock
   // Takes one unit; false with an engine log line when there is no entry or its count is 0.
   bool UseHadPlugin(std::string_view pluginId);
   // The entry of that id, or null; valid until the next GetPlugin or Reset.

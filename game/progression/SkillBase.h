@@ -2,14 +2,14 @@
 // it applies, and empty hooks. A skill owns its effects; they stay in the list after an undo.
 #pragma once
 
+#include "game/config/tech/Boost.h"
+#include "game/progression/EffectBase.h"
+#include "game/progression/ISkill.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/tech/Boost.h"
-#include "game/progression/EffectBase.h"
-#include "game/progression/ISkill.h"
 
 namespace ember {
 

@@ -2,8 +2,6 @@
 
 #include "game/progression/SkillHelper.h"
 
-#include <string>
-
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/MyLog.h"
 #include "game/progression/Boost_ChargeLimit.h"
@@ -12,6 +10,8 @@
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/SkillManager.h"
+
+#include <string>
 
 namespace ember {
 namespace {

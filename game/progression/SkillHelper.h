@@ -3,13 +3,13 @@
 // have no record and are never registered. Main thread.
 #pragma once
 
+#include "game/framework/GameEnums.h"
+#include "game/progression/SkillBase.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/framework/GameEnums.h"
-#include "game/progression/SkillBase.h"
 
 namespace ember {
 

@@ -2,11 +2,11 @@
 
 #include "game/progression/SkillManager.h"
 
-#include <algorithm>
-
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ProgressionEvents.h"
+
+#include <algorithm>
 
 namespace ember {
 
@@ -28,7 +28,8 @@ void SkillManager::AddSkill(const std::shared_ptr<ISkill>& skill, ESkillPlace pl
 
 void SkillManager::RemoveSkill(const std::shared_ptr<ISkill>& skill) {
   DeregisterSkill(skill);
-  EventBus::SendMessage(ReferencePool::Spawn<Evt_SkillChange>()->Set(EOperation::Remove, ESkillPlace::None, skill.get()));
+  EventBus::SendMessage(
+      ReferencePool::Spawn<Evt_SkillChange>()->Set(EOperation::Remove, ESkillPlace::None, skill.get()));
 }
 
 void SkillManager::Reset() {

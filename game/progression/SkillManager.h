@@ -3,13 +3,14 @@
 // Player. Reset forgets the skills without undoing their effects.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include "game/framework/GameEnums.h"
+#include "game/progression/ISkill.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "game/framework/GameEnums.h"
-#include "game/progression/ISkill.h"
 
 namespace ember {
 
@@ -17,10 +18,10 @@ class SkillManager final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "SkillManager";
 
-  void RegisterSkill(const std::shared_ptr<ISkill>& skill);    // valid, kept, Register (effect applied)
-  void DeregisterSkill(const std::shared_ptr<ISkill>& skill);  // not valid, DeRegister (undone); kept
+  void RegisterSkill(const std::shared_ptr<ISkill>& skill);                // valid, kept, Register (effect applied)
+  void DeregisterSkill(const std::shared_ptr<ISkill>& skill);              // not valid, DeRegister (undone); kept
   void AddSkill(const std::shared_ptr<ISkill>& skill, ESkillPlace place);  // register, then Evt_SkillChange Add
-  void RemoveSkill(const std::shared_ptr<ISkill>& skill);     // deregister, then Evt_SkillChange Remove
+  void RemoveSkill(const std::shared_ptr<ISkill>& skill);                  // deregister, then Evt_SkillChange Remove
   void ActiveSkillDirectly(const std::shared_ptr<ISkill>& skill) { skill->Active(); }
   void Reset();
   // The per-pass update of active skills; no caller, since every boost is passive.

@@ -3,6 +3,7 @@
 #include "game/progression/Spaceship.h"
 
 #include "engine/core/Errors.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"

@@ -3,12 +3,12 @@
 // Energy and Energy_Overflow share it and keep it after the Player drops it in a reset.
 #pragma once
 
+#include "game/config/tech/Spaceship.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "game/config/tech/Spaceship.h"
 
 namespace ember {
 

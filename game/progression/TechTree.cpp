@@ -2,14 +2,15 @@
 
 #include "game/progression/TechTree.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/Errors.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ProgressionEvents.h"
+
+#include <algorithm>
+#include <string>
 
 namespace ember {
 
@@ -30,7 +31,8 @@ void TechTree::SetConfig(std::shared_ptr<const Record> record) {
     _treeNodeList.push_back(node);
     const TechTreeNode::Index index = node->GetIndex();
     if (!_indexMap.emplace(index, node).second) {
-      MyLog::Error(_cfgData->TechTreeID + "的(" + std::to_string(index.x) + ", " + std::to_string(index.y) + ")已经存在");
+      MyLog::Error(_cfgData->TechTreeID + "的(" + std::to_string(index.x) + ", " + std::to_string(index.y) +
+                   ")已经存在");
     }
     if (!_idMap.emplace(node->Id(), node).second) MyLog::Error(_cfgData->TechTreeID + "的" + node->Id() + "已经存在");
   }

@@ -4,6 +4,9 @@
 // unlocked. Owned by the TechTreeMgr (shared with the lab view); main thread.
 #pragma once
 
+#include "game/config/tech/TechTree.h"
+#include "game/progression/TechTreeNode.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,9 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/tech/TechTree.h"
-#include "game/progression/TechTreeNode.h"
 
 namespace ember {
 

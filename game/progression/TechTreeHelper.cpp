@@ -3,6 +3,7 @@
 #include "game/progression/TechTreeHelper.h"
 
 #include "engine/core/Errors.h"
+
 #include "game/framework/ConfigMgr.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
@@ -28,7 +29,9 @@ TechTree* TechTreeHelper::currentTree() {
 
 std::shared_ptr<TechTree> TechTreeHelper::CreateTechTree(std::string_view id) {
   const auto& tables = ConfigMgr::Instance()->Tables();
-  if (!tables) throw eng::UsageError("TechTreeHelper::CreateTechTree before any tables were loaded; GameMain loads them when it starts");
+  if (!tables)
+    throw eng::UsageError(
+        "TechTreeHelper::CreateTechTree before any tables were loaded; GameMain loads them when it starts");
   auto record = tables->TbTechTree().Get(id);  // KeyError naming the table
   auto tree = std::make_shared<TechTree>();
   tree->SetConfig(record);  // sends Evt_TechTreeInit while the previous tree is still current

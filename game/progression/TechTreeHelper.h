@@ -2,10 +2,10 @@
 // tree) and the lab (buying a node). Works on the current tree of the scene player's TechTreeMgr.
 #pragma once
 
+#include "game/progression/TechTree.h"
+
 #include <memory>
 #include <string_view>
-
-#include "game/progression/TechTree.h"
 
 namespace ember {
 

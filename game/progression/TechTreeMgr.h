@@ -2,11 +2,12 @@
 // through the Player. Replacing the tree destroys the previous one first.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include "game/progression/TechTree.h"
+
 #include <memory>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "game/progression/TechTree.h"
 
 namespace ember {
 

@@ -3,14 +3,14 @@
 // sends Evt_TechTreeNodeStateChange (on which the Player grants the boost of an Unlocked node).
 #pragma once
 
+#include "game/config/tech/TechTreeNode.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "game/config/tech/TechTreeNode.h"
 
 namespace ember {
 

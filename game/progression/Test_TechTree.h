@@ -2,9 +2,9 @@
 // through the tree. Nothing in the game calls it.
 #pragma once
 
-#include <string>
-
 #include "game/framework/ModelBinding.h"
+
+#include <string>
 
 namespace ember {
 

@@ -1,19 +1,20 @@
 // The game scene builder: its settings file and the written-down order in which it makes the
 // model's objects (creation order is behaviour: hooks and bus listeners follow it).
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
+
 #include "game/config/TableFormatError.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/progression/Energy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember {
 namespace {
@@ -79,8 +80,8 @@ TEST(GameSceneBuilder, MakesTheModelInItsWrittenOrderWithItsSettings) {
   });
   Strings names;
   for (std::size_t i = before; i < before + 8; ++i) names.push_back(game.world().objects().at(i)->name());
-  EXPECT_EQ(names, (Strings{"GameMain", "SimUI", "Mgr", "RuntimeDataMgr", "Player", "LevelManager", "PlatformMgr",
-                            "Canvas"}));
+  EXPECT_EQ(names,
+            (Strings{"GameMain", "SimUI", "Mgr", "RuntimeDataMgr", "Player", "LevelManager", "PlatformMgr", "Canvas"}));
   Strings playerParts;
   for (const auto& c : eng::find("Player")->components()) playerParts.emplace_back(c->typeName());
   EXPECT_EQ(playerParts, (Strings{"Energy", "Plugin", "Energy_Overflow", "SkillManager", "TechTreeMgr", "Player"}));

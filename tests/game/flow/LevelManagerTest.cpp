@@ -1,9 +1,6 @@
 // Level manager: chapters, the order of an entry, and the plugins carried from level to level.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
@@ -17,7 +14,11 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {

@@ -1,11 +1,6 @@
 // Levels: element libraries and map generation, random (seeded) and tutorial.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/LevelManager.h"
 #include "game/flow/Level_V2.h"
@@ -15,7 +10,13 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -27,7 +28,8 @@ std::string chapter(const std::vector<std::string>& levels) {
   std::string out = R"([{"ChapterID": "2", "Level": [)";
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (i) out += ",";
-    out += R"({"Deep": 1, "ChildIndex": 0, "PlantID": "p", "RewardType": 0, "RewardID": "", "Cost": 0, )" + levels[i] + "}";
+    out += R"({"Deep": 1, "ChildIndex": 0, "PlantID": "p", "RewardType": 0, "RewardID": "", "Cost": 0, )" + levels[i] +
+           "}";
   }
   return out + "]}]";
 }
@@ -115,8 +117,8 @@ TEST(LevelGeneration, TheSameSeedGivesTheSameMap) {
 }
 
 TEST(LevelGeneration, TutorialLayoutAndItsLibraries) {
-  ModelWorld world(TableTexts::traceTables().set(
-      "map_tbchapter", chapter({tutorialLevel("t", "[[1, 2], [0, 4]]", "[]")})));
+  ModelWorld world(
+      TableTexts::traceTables().set("map_tbchapter", chapter({tutorialLevel("t", "[[1, 2], [0, 4]]", "[]")})));
   world.startRun();
   Level_V2& level = *world.levels().GetLevel("t");
   EXPECT_EQ(libs(level), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {0, 1}, {4, 1}}));

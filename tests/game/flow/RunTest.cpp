@@ -1,9 +1,6 @@
 // A run: starting it (the main menu's model steps), starting it again, and the run reset.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
@@ -16,7 +13,11 @@
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/Plugin.h"
 #include "game/progression/TechTreeMgr.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {

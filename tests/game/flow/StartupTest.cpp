@@ -1,15 +1,13 @@
 // Start-up: GameMain's order, the scene-show message, the restarted run, and the registration of
 // the global managers.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
+
 #include "game/flow/GameMain.h"
 #include "game/flow/Mgr.h"
 #include "game/flow/RuntimeDataMgr.h"
@@ -19,7 +17,11 @@
 #include "game/framework/event/ScreenEvents.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/platform/TestUIMgr.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {

@@ -1,13 +1,14 @@
 // Localisation: lookups by language with their fallbacks, and the language-change list.
 
+#include "tests/game/progression/ModelWorld.h"
+
+#include "game/flow/RuntimeDataMgr.h"
+#include "game/platform/LocalizationHelper.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "game/flow/RuntimeDataMgr.h"
-#include "game/platform/LocalizationHelper.h"
-#include "tests/game/progression/ModelWorld.h"
 
 namespace ember::test {
 namespace {

@@ -1,19 +1,21 @@
 // Platform layer and start-up panels: the adapter by platform kind, and panels by class name.
 
-#include <gtest/gtest.h>
-
-#include <string>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+
 #include "game/flow/Mgr.h"
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace ember::test {
 namespace {
@@ -24,8 +26,9 @@ TEST(PlatformMgr, TheAdapterFollowsThePlatformKind) {
     bool adapter;
     EPlatform recorded;
   };
-  for (const Case& c : {Case{EPlatform::Default, true, EPlatform::Default}, Case{EPlatform::TapTap, true, EPlatform::TapTap},
-                        Case{EPlatform::Steam, false, EPlatform::Default}}) {
+  for (const Case& c :
+       {Case{EPlatform::Default, true, EPlatform::Default}, Case{EPlatform::TapTap, true, EPlatform::TapTap},
+        Case{EPlatform::Steam, false, EPlatform::Default}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     ModelWorld world;
     PlatformMgr& platform = *Mgr::I()->PlatformMgr();

@@ -1,16 +1,17 @@
 // Energy, container and ship: clamps, messages and the 64-bit sums that never wrap around.
 
+#include "tests/game/progression/ModelWorld.h"
+
+#include "game/progression/Energy.h"
+#include "game/progression/Energy_Overflow.h"
+#include "game/progression/Spaceship.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "game/progression/Energy.h"
-#include "game/progression/Energy_Overflow.h"
-#include "game/progression/Spaceship.h"
-#include "tests/game/progression/ModelWorld.h"
 
 namespace ember::test {
 namespace {
@@ -55,7 +56,8 @@ TEST_F(EnergyTest, EnergyChangeIsClampedAndAlwaysAnnounced) {
       {5, 100, std::int64_t{1} << 40, 100, "EnergyChangeEvent 95 100 100"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("energy " + std::to_string(c.now) + "/" + std::to_string(c.max) + " change " + std::to_string(c.change));
+    SCOPED_TRACE("energy " + std::to_string(c.now) + "/" + std::to_string(c.max) + " change " +
+                 std::to_string(c.change));
     setEnergy(c.now, c.max);
     world.energy().SetEnergyChange(c.change);
     EXPECT_EQ(world.energy().Value(), c.energyAfter);
@@ -98,7 +100,8 @@ TEST_F(EnergyTest, EnergyPerSplitIsCappedAndAtLeastOneAndLogsTheValueBefore) {
   for (const std::int64_t v : std::vector<std::int64_t>{15, 0, -4, 7, std::int64_t{1} << 40})
     world.energy().SetFissionEnergy(v);
   EXPECT_EQ(world.energy().FissionEnergy(), 8);
-  EXPECT_EQ(world.errorLines(), (Strings{"当前裂变能量10", "当前裂变能量8", "当前裂变能量1", "当前裂变能量1", "当前裂变能量7"}));
+  EXPECT_EQ(world.errorLines(),
+            (Strings{"当前裂变能量10", "当前裂变能量8", "当前裂变能量1", "当前裂变能量1", "当前裂变能量7"}));
   EXPECT_TRUE(world.messages({"EnergyChangeEvent"}).empty());
 }
 
@@ -144,11 +147,10 @@ TEST_F(ContainerTest, FireCountIsHeldToTheChargeLimitAndEveryWriteIsAnnounced) {
   }
   EXPECT_FALSE(c.CanBeActive());
   c.SetState(Energy_Overflow::EEnergyContainerState::Idle);  // same state: still announced
-  EXPECT_EQ(world.messages(), (Strings{"Evt_EnergyContainerActiveCountChange 3 3 Idle",
-                                       "Evt_EnergyContainerActiveCountChange 0 3 Idle",
-                                       "Evt_EnergyContainerActiveCountChange 2 3 Idle",
-                                       "Evt_EnergyContainerActiveCountChange 3 3 Idle",
-                                       "Evt_EnergyContainerActiveCountChange 3 3 Idle"}));
+  EXPECT_EQ(world.messages(),
+            (Strings{"Evt_EnergyContainerActiveCountChange 3 3 Idle", "Evt_EnergyContainerActiveCountChange 0 3 Idle",
+                     "Evt_EnergyContainerActiveCountChange 2 3 Idle", "Evt_EnergyContainerActiveCountChange 3 3 Idle",
+                     "Evt_EnergyContainerActiveCountChange 3 3 Idle"}));
 }
 
 TEST_F(ContainerTest, ResetSendsTwoMessagesTheFirstWithTheOldState) {

@@ -1,10 +1,7 @@
 // Inventory and the player's entry points: units, unlocks, buying, recycling, placing (refused
 // before the inventory is touched when no map is current or the slot lies outside it) and steps.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/LevelManager.h"
 #include "game/progression/Energy.h"
@@ -14,7 +11,11 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {

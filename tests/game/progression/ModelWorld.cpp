@@ -2,12 +2,8 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
-#include <atomic>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
 #include "engine/core/Resources.h"
+
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
@@ -19,19 +15,24 @@
 #include "game/framework/MathUtils.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
+#include "game/progression/ISkill.h"
 #include "game/progression/Player.h"
 #include "game/progression/Plugin.h"
-#include "game/progression/ISkill.h"
 #include "game/progression/Spaceship.h"
 #include "game/progression/TechTree.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
 namespace ember::test {
 namespace {
 
-constexpr const char* kTableNames[] = {"sample_tbitem",      "tech_tbboost",     "tech_tbtechtree", "loc_tblocalization",
-                                       "tech_tbspaceship", "map_tbchapter",    "plugin_tbplugin"};
+constexpr const char* kTableNames[] = {"sample_tbitem",    "tech_tbboost",  "tech_tbtechtree", "loc_tblocalization",
+                                       "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"};
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,16 +5,17 @@
 // One at a time, like eng::test::Game; restores the resource root and the process flags after.
 #pragma once
 
+#include "engine/test/TestGame.h"
+
+#include "game/content/GameScene.h"
+#include "game/framework/GridPos.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/test/TestGame.h"
-#include "game/content/GameScene.h"
-#include "game/framework/GridPos.h"
 
 namespace ember {
 class Energy;

@@ -1,10 +1,7 @@
 // Boosts and effects: granting, the factory's fallbacks, and effects that undo only what no
 // clamp cut.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/progression/Boost_ChargeLimit.h"
 #include "game/progression/Effect_AddEnergyCapacity.h"
@@ -15,7 +12,11 @@
 #include "game/progression/SkillHelper.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/Spaceship.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -35,8 +36,7 @@ class SkillTest : public ::testing::Test {
 TEST_F(SkillTest, GrantingAppliesTheEffectBeforeAnnouncingTheSkill) {
   SkillHelper::GainSkillDirectly("Boost_ChargeLimit_1", ESkillPlace::TechTree);
   EXPECT_EQ(world.ship().ChargeLimit(), 3);
-  EXPECT_EQ(world.messages(),
-            (Strings{"Evt_ChargeLimitChange 3", "Evt_SkillChange Add TechTree Boost_ChargeLimit_1"}));
+  EXPECT_EQ(world.messages(), (Strings{"Evt_ChargeLimitChange 3", "Evt_SkillChange Add TechTree Boost_ChargeLimit_1"}));
 }
 
 TEST_F(SkillTest, EachGrantIsANewSkillWithItsOwnEffect) {
@@ -85,8 +85,8 @@ TEST_F(SkillTest, RegisteringAgainAfterDeregistrationCountsTheAmountTwice) {
 }
 
 TEST(SkillFallback, ABoostWithoutItsRecordReadsBoost1) {
-  ModelWorld world(TableTexts::traceTables().set(
-      "tech_tbboost", R"([{"ID": "Boost_1", "Arg1": "5", "Arg2": "", "Arg3": ""}])"));
+  ModelWorld world(
+      TableTexts::traceTables().set("tech_tbboost", R"([{"ID": "Boost_1", "Arg1": "5", "Arg2": "", "Arg3": ""}])"));
   world.startRun();
   const int before = world.ship().ChargeLimit();
   SkillHelper::GainSkillDirectly("Boost_ChargeLimit_3", ESkillPlace::Bar);

@@ -1,18 +1,19 @@
 // Tech tree: the states after the build, buying with energy, and the rule that a bought node
 // stays bought (no node grants its boost twice).
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
+#include "tests/game/progression/ModelWorld.h"
 
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeHelper.h"
 #include "game/progression/TechTreeMgr.h"
-#include "tests/game/progression/ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -42,9 +43,12 @@ std::string treeJson(const std::vector<Node>& nodes, const std::string& id = "1"
 
 std::string stateName(State s) {
   switch (s) {
-    case State::CostEnergy: return "CostEnergy";
-    case State::Unlocked: return "Unlocked";
-    case State::Locked: return "Locked";
+    case State::CostEnergy:
+      return "CostEnergy";
+    case State::Unlocked:
+      return "Unlocked";
+    case State::Locked:
+      return "Locked";
   }
   return "?";
 }
@@ -68,12 +72,16 @@ TEST(TechTree, StatesAfterTheBuild) {
     std::map<std::string, std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"chain", {{"A", 0, {"B"}}, {"B", 5, {"C"}}, {"C", 5}}, {{"A", "Unlocked"}, {"B", "CostEnergy"}, {"C", "Locked"}}},
+      {"chain",
+       {{"A", 0, {"B"}}, {"B", 5, {"C"}}, {"C", 5}},
+       {{"A", "Unlocked"}, {"B", "CostEnergy"}, {"C", "Locked"}}},
       {"parentless", {{"P", 10}, {"Q", 0}}, {{"P", "CostEnergy"}, {"Q", "Unlocked"}}},
-      {"two parents", {{"A", 0, {"C"}}, {"B", 5, {"C"}}, {"C", 5}},
+      {"two parents",
+       {{"A", 0, {"C"}}, {"B", 5, {"C"}}, {"C", 5}},
        {{"A", "Unlocked"}, {"B", "CostEnergy"}, {"C", "Locked"}}},
       // A cost-0 child listed before its cost-0 parent is unlocked first and stays unlocked.
-      {"free child first", {{"kid", 0}, {"mum", 0, {"kid", "next"}}, {"next", 5}},
+      {"free child first",
+       {{"kid", 0}, {"mum", 0, {"kid", "next"}}, {"next", 5}},
        {{"kid", "Unlocked"}, {"mum", "Unlocked"}, {"next", "CostEnergy"}}},
   };
   for (const auto& c : cases) {
