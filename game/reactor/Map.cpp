@@ -280,14 +280,11 @@ std::span<const std::int32_t> Map::LayerState(int layer) const {
 }
 
 void Map::SnapshotLayer() {
+  // Called inside a reaction only: the piles of the call, edge cells holding none.
   const std::size_t at = _layerStates.size();
-  _layerStates.resize(at + _mapGrids.size());
-  for (int x = 0; x < _width; ++x) {
-    for (int y = 0; y < _height; ++y) {
-      const Element* e = GetElement({x, y});
-      _layerStates[at + CellIndex({x, y})] = e ? e->Value() : 0;
-    }
-  }
+  _layerStates.resize(at + _pilesNow.size());
+  std::int32_t* out = _layerStates.data() + at;
+  for (const Element* e : _pilesNow) *out++ = e ? e->Value() : 0;
 }
 
 // --- the chain reaction -----------------------------------------------------------------
