@@ -192,5 +192,25 @@ TEST(MapEntry, CarriedPluginsReachTheNewMapAsTheSameObjects) {
   EXPECT_EQ(board.world().container().Value(), 0);
 }
 
+// "patch" teaches a Plugin_EnergyRecycle on (2,6); the carried Plug takes that slot and the
+// teaching plugin is pulled out, so it no longer pays for splits.
+TEST(MapEntry, ACarriedPluginReplacesATeachingPluginAndPullsItOut) {
+  ReactorBoard board;
+  board.place({2, 6}, "Plugin_Plug");
+  board.clearMessages();
+  LevelManager& levels = board.world().levels();
+  levels.EnterLevel(*levels.GetLevel("patch"));
+  EXPECT_EQ(board.messages({"PluginEvent"}),
+            (Strings{"PluginEvent 2,6 Plugin_EnergyRecycle true", "PluginEvent 2,6 Plugin_EnergyRecycle false",
+                     "PluginEvent 2,6 Plugin_Plug true"}));
+  board.world().idle();
+  EXPECT_EQ(board.map().GetGrid({2, 6})->PluginElement()->Id(), "Plugin_Plug");
+  board.clearMessages();
+  Element* pile = board.map().GetElement({2, 4});  // the pile of 4 of "patch"
+  ASSERT_NE(pile, nullptr);
+  pile->ElementFissionHandler(board.map().Context());
+  EXPECT_EQ(board.messages({"EnergyChangeEvent"}).size(), 1u) << "only the split's own energy";
+}
+
 }  // namespace
 }  // namespace ember::test
