@@ -1,16 +1,17 @@
 // emberark play: opens the game window (SDL) and runs frames until it is closed. Shows the scene
 // at kStartScene once one is registered, the engine's primitives scene until then.
 
-#include <charconv>
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "app/Command.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/SdlBackend.h"
+
+#include "app/Command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -25,9 +26,12 @@ bool parseCount(const std::string& text, long long& out) {
 // NAME is "primitives" (the engine's test scene) or a registered scene index.
 void buildScene(eng::World& world, const std::string& scene) {
   long long index = 0;
-  if (scene == "primitives") world.batch([] { eng::buildPrimitivesScene(); });
-  else if (parseCount(scene, index)) world.loadSceneNow(static_cast<int>(index));
-  else throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\" or a scene index");
+  if (scene == "primitives")
+    world.batch([] { eng::buildPrimitivesScene(); });
+  else if (parseCount(scene, index))
+    world.loadSceneNow(static_cast<int>(index));
+  else
+    throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\" or a scene index");
 }
 
 int play(std::span<const std::string> args) {
@@ -39,11 +43,13 @@ int play(std::span<const std::string> args) {
       scene = args[++i];
     } else if (a == "--frames" && i + 1 < args.size()) {
       if (!parseCount(args[++i], frames) || frames < 1) {
-        std::fprintf(stderr, "emberark play: --frames takes a whole number of 1 or more, got \"%s\"\n", args[i].c_str());
+        std::fprintf(stderr, "emberark play: --frames takes a whole number of 1 or more, got \"%s\"\n",
+                     args[i].c_str());
         return 2;
       }
     } else {
-      std::fprintf(stderr, "emberark play: unknown argument \"%s\"; usage: emberark play [--scene NAME] [--frames N]\n", a.c_str());
+      std::fprintf(stderr, "emberark play: unknown argument \"%s\"; usage: emberark play [--scene NAME] [--frames N]\n",
+                   a.c_str());
       return 2;
     }
   }

@@ -2,16 +2,16 @@
 // cell frames, 300 glowing particles, 40 line icons and the scan-line post pass. Goal: under
 // 8 ms a frame. Run by hand: build/RenderBench (never a timed test).
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 

@@ -4,12 +4,12 @@
 // frame's background colour and the post pass material (see PostPass.h).
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Palette.h"
+
+#include <string_view>
 
 namespace eng {
 
@@ -17,9 +17,9 @@ class Camera final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Camera";
 
-  float orthographicSize = 5.4f;         // world units, half the view height (5.4: 100 px a unit at 1080)
+  float orthographicSize = 5.4f;           // world units, half the view height (5.4: 100 px a unit at 1080)
   Color background = Palette::background;  // clears the frame; fills the window's side bands
-  bool isMain = true;                    // Camera::main() takes the first main camera
+  bool isMain = true;                      // Camera::main() takes the first main camera
   // The post pass: one full-screen pass of this material over the world, drawn only while set.
   MaterialRef postMaterial;
 

@@ -4,12 +4,12 @@
 // drawing (sprites, lines, particles, frames, later text runs and canvas images) reduces to this.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/render/Image.h"
 
 namespace eng {
 
@@ -28,7 +28,7 @@ struct Vertex {
 
 struct DrawCommand {
   std::vector<Vertex> vertices;
-  std::vector<int> indices;  // triangles, three indices each
+  std::vector<int> indices;            // triangles, three indices each
   std::shared_ptr<const Image> image;  // null: vertex colours only
   BlendMode blend = BlendMode::Alpha;
   const Object* source = nullptr;  // the emitting object; valid until the end of this frame's drawing
@@ -40,7 +40,7 @@ struct DrawCommand {
 };
 
 struct DrawList {
-  Vec2 size{1920, 1080};  // layout pixels
+  Vec2 size{1920, 1080};         // layout pixels
   Color background{0, 0, 0, 1};  // clears the frame and fills the side bands of a window
   std::vector<DrawCommand> commands;
 };

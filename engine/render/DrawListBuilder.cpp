@@ -2,10 +2,6 @@
 
 #include "engine/render/DrawListBuilder.h"
 
-#include <algorithm>
-#include <exception>
-#include <tuple>
-
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -15,12 +11,17 @@
 #include "engine/render/PostPass.h"
 #include "engine/render/SortingLayers.h"
 
+#include <algorithm>
+#include <exception>
+#include <tuple>
+
 namespace eng {
 
 namespace {
 // A layer dropped from the list after a drawable chose it draws with the Default layer.
 int layerPosition(const Drawable& d) {
-  return SortingLayers::has(d.sortingLayer()) ? SortingLayers::position(d.sortingLayer()) : SortingLayers::position("Default");
+  return SortingLayers::has(d.sortingLayer()) ? SortingLayers::position(d.sortingLayer())
+                                              : SortingLayers::position("Default");
 }
 
 void emitGuarded(const Drawable& d, DrawContext& ctx) {

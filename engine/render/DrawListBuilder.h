@@ -5,10 +5,10 @@
 // skipped; the rest of the frame is drawn.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+
+#include <vector>
 
 namespace eng {
 

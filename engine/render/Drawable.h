@@ -10,14 +10,14 @@
 // DrawStage::Overlay from stage(): they are drawn after the post pass, in layout pixels directly.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -35,12 +35,13 @@ enum class DrawStage : std::uint8_t {
 // What an emitter sees: the camera's conversion and the list being filled. Valid during emit only.
 class DrawContext {
  public:
-  DrawContext(const Camera* camera, Vec2 screenSize, DrawList& list) : m_camera(camera), m_screen(screenSize), m_list(list) {}
+  DrawContext(const Camera* camera, Vec2 screenSize, DrawList& list)
+      : m_camera(camera), m_screen(screenSize), m_list(list) {}
 
   const Camera* camera() const { return m_camera; }  // null: no main camera (World stage is skipped)
-  Vec2 screenSize() const { return m_screen; }        // layout pixels
-  float pixelsPerUnit() const;                         // world unit -> layout pixels; 1 without a camera
-  Vec2 toPixels(Vec3 world) const;                     // world -> layout pixels, y down
+  Vec2 screenSize() const { return m_screen; }       // layout pixels
+  float pixelsPerUnit() const;                       // world unit -> layout pixels; 1 without a camera
+  Vec2 toPixels(Vec3 world) const;                   // world -> layout pixels, y down
 
   // A new command at the end of the list, stamped with the emitting object. The reference is valid
   // until the next begin().
@@ -62,7 +63,7 @@ class Drawable : public Component {
   const std::string& sortingLayer() const { return m_sortingLayer; }
   // Throws UsageError for a layer not in SortingLayers (define the layers before building).
   void setSortingLayer(std::string_view name);
-  int sortingOrder = 0;  // within the layer; higher draws later (on top)
+  int sortingOrder = 0;                                        // within the layer; higher draws later (on top)
   std::uint64_t creationNumber() const { return m_creation; }  // ties in layer and order: older first
 
   virtual DrawStage stage() const { return DrawStage::World; }

@@ -2,10 +2,10 @@
 
 #include "engine/render/FrameRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/render/Tessellate.h"
+
+#include <cmath>
 
 namespace eng {
 
@@ -45,12 +45,16 @@ void FrameRenderer::emit(DrawContext& ctx) const {
   const float widthPx = lineWidth * ctx.pixelsPerUnit();
   std::vector<std::vector<Vec2>> pieces;
   const bool dashed = dash > 0 && gap > 0;
-  if (dashed) pieces = tessellate::dashes(outline, true, dash * dashScale, gap * dashScale);
-  else pieces.push_back(outline);
+  if (dashed)
+    pieces = tessellate::dashes(outline, true, dash * dashScale, gap * dashScale);
+  else
+    pieces.push_back(outline);
   DrawCommand rects, others;
   for (const auto& piece : pieces) {
-    if (aligned) tessellate::strokeAsRects(rects, others, piece, !dashed, widthPx, lineColor);
-    else tessellate::stroke(others, piece, !dashed, widthPx, lineColor);
+    if (aligned)
+      tessellate::strokeAsRects(rects, others, piece, !dashed, widthPx, lineColor);
+    else
+      tessellate::stroke(others, piece, !dashed, widthPx, lineColor);
   }
   ctx.add(std::move(rects));
   ctx.add(std::move(others));

@@ -3,10 +3,10 @@
 // units, scaled and turned with the object. Defaults draw a thin mid-green frame, no fill.
 #pragma once
 
-#include <string_view>
-
 #include "engine/render/Drawable.h"
 #include "engine/render/Palette.h"
+
+#include <string_view>
 
 namespace eng {
 
@@ -18,14 +18,14 @@ class FrameRenderer final : public Drawable {
   static constexpr unsigned kTopLeft = 1, kTopRight = 2, kBottomRight = 4, kBottomLeft = 8;
   static constexpr unsigned kAllCorners = 15;
 
-  Vec2 size{1, 1};                 // world units
-  float cut = 0;                   // world units cut off each corner in `corners`; 0 = square
+  Vec2 size{1, 1};                  // world units
+  float cut = 0;                    // world units cut off each corner in `corners`; 0 = square
   unsigned corners = kBottomRight;  // the designs' frames cut the bottom-right corner
-  float lineWidth = 0.02f;         // world units; 0 = no outline
+  float lineWidth = 0.02f;          // world units; 0 = no outline
   Color lineColor = Palette::mid;
-  Color fillColor{0, 0, 0, 0};     // alpha 0 = no fill
-  float dash = 0;                  // world units of each dash; 0 = solid outline
-  float gap = 0;                   // world units between dashes
+  Color fillColor{0, 0, 0, 0};  // alpha 0 = no fill
+  float dash = 0;               // world units of each dash; 0 = solid outline
+  float gap = 0;                // world units between dashes
 
   void emit(DrawContext& ctx) const override;
 };

@@ -3,9 +3,9 @@
 // size in whole pixels, so a frame of many balls shares a few images. Main thread only.
 #pragma once
 
-#include <memory>
-
 #include "engine/render/Image.h"
+
+#include <memory>
 
 namespace eng::Glow {
 

@@ -2,11 +2,11 @@
 
 #include "engine/render/Image.h"
 
+#include "engine/core/Errors.h"
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
-
-#include "engine/core/Errors.h"
 
 namespace eng {
 
@@ -26,7 +26,8 @@ Image::Image(int width, int height, std::vector<std::uint32_t> pixels, std::stri
 
 Image::Image(int width, int height, std::string name)
     : Image(width, height,
-            std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0))),
+            std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(width, 0)) *
+                                       static_cast<std::size_t>(std::max(height, 0))),
             std::move(name)) {}
 
 std::uint32_t Image::pixel(int x, int y) const {

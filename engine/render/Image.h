@@ -22,7 +22,7 @@ class Image {
 
   // Pixels packed as 0xAABBGGRR (bytes R, G, B, A in memory on little-endian machines).
   const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
-  std::uint32_t pixel(int x, int y) const;  // throws std::out_of_range outside the image
+  std::uint32_t pixel(int x, int y) const;          // throws std::out_of_range outside the image
   void setPixel(int x, int y, std::uint32_t rgba);  // only before the image is shared
 
   static constexpr std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

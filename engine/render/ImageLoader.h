@@ -3,10 +3,10 @@
 // done by every SDL backend). Without a loader, sprite loading logs an error and gives nullptr.
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <filesystem>
 #include <memory>
-
-#include "engine/render/Image.h"
 
 namespace eng {
 

@@ -3,11 +3,11 @@
 // shared material's colour times its own: change the material and every line using it changes.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+
+#include <string_view>
+#include <vector>
 
 namespace eng {
 

@@ -3,13 +3,13 @@
 // picks how a post pass draws it (see PostPass.h); renderers read only the colour.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace eng {
 

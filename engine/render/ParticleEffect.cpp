@@ -11,8 +11,10 @@ namespace {
 constexpr float kHighlightMix = 0.35f;  // towards white
 
 void addSquare(DrawCommand& cmd, Vec2 centre, float half, Color color) {
-  const Vec2 corners[4] = {{centre.x - half, centre.y - half}, {centre.x + half, centre.y - half},
-                           {centre.x + half, centre.y + half}, {centre.x - half, centre.y + half}};
+  const Vec2 corners[4] = {{centre.x - half, centre.y - half},
+                           {centre.x + half, centre.y - half},
+                           {centre.x + half, centre.y + half},
+                           {centre.x - half, centre.y + half}};
   cmd.addQuad(corners, color);
 }
 }  // namespace

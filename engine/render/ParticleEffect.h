@@ -4,11 +4,11 @@
 // can be read and written at any time and shows from the next draw.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/render/Drawable.h"
 #include "engine/render/Palette.h"
+
+#include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -17,9 +17,9 @@ class ParticleEffect final : public Drawable {
   static constexpr std::string_view kTypeName = "ParticleEffect";
 
   Color startColor = Palette::bright;
-  float startSize = 0.2f;       // world units, the disc's diameter
-  float glow = 0.8f;            // halo width as a multiple of the disc's radius; 0 = none
-  float highlight = 0.5f;       // pale centre's radius as a part of the disc's; 0 = none
+  float startSize = 0.2f;               // world units, the disc's diameter
+  float glow = 0.8f;                    // halo width as a multiple of the disc's radius; 0 = none
+  float highlight = 0.5f;               // pale centre's radius as a part of the disc's; 0 = none
   std::vector<Vec3> particles{Vec3{}};  // local offsets of the live particles
 
   void emit(DrawContext& ctx) const override;

@@ -2,11 +2,11 @@
 
 #include "engine/render/PostPass.h"
 
+#include "engine/core/Errors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
-
-#include "engine/core/Errors.h"
 
 namespace eng::PostPass {
 

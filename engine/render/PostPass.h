@@ -8,12 +8,12 @@
 // A new pass function emits DrawCommands in layout pixels through the DrawContext.
 #pragma once
 
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
 
 namespace eng::PostPass {
 

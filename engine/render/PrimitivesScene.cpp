@@ -1,11 +1,6 @@
-// PrimitivesScene: the objects of the showcase, laid out like the designs' reactor page.
+// PrimitivesScene: the objects of the showcase, laid out like the designs' grid page.
 
 #include "engine/render/PrimitivesScene.h"
-
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -18,13 +13,19 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Tessellate.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 namespace eng {
 
 namespace {
 constexpr float kCell = 1.2f;             // world units, cell pitch
 constexpr Vec3 kGridCentre{-4.2f, 0.4f};  // left half of the screen
 constexpr int kPerRow = 5;
-constexpr std::array<const char*, 8> kIcons = {"planet", "plug", "atom", "flask", "bolt", "pulse", "crosshair", "trash"};
+constexpr std::array<const char*, 8> kIcons = {"planet", "plug",  "atom",      "flask",
+                                               "bolt",   "pulse", "crosshair", "trash"};
 
 // A fixed sequence, so the picture never changes between runs.
 struct Lcg {
@@ -61,15 +62,16 @@ void buildGrid(const PrimitivesSceneOptions& options, Lcg& rng) {
     cell->fillColor = Palette::panel;
     cell->lineColor = Palette::dim;
     cell->lineWidth = 0.015f;
-    if (i == 7 || i == 12) {  // two cells in the warning colour, as a chain's hot cells
+    if (i == 7 || i == 12) {  // two cells in the warning colour
       cell->fillColor = Palette::warning.withAlpha(0.12f);
       cell->lineColor = Palette::warning;
     }
   }
-  // Dashed slots around the grid, like the empty plugin slots.
+  // Dashed slots around the grid, like the designs' empty slots.
   for (int k = 0; k < 5; ++k) {
     auto* top = frame("SlotTop" + std::to_string(k), cellCentre(k) + Vec3{0, kCell + 0.1f}, {0.95f, 0.95f});
-    auto* left = frame("SlotLeft" + std::to_string(k), cellCentre(k * kPerRow) + Vec3{-kCell - 0.1f, 0}, {0.95f, 0.95f});
+    auto* left =
+        frame("SlotLeft" + std::to_string(k), cellCentre(k * kPerRow) + Vec3{-kCell - 0.1f, 0}, {0.95f, 0.95f});
     for (auto* s : {top, left}) {
       s->lineColor = Palette::dim;
       s->dash = 0.06f;
@@ -88,7 +90,7 @@ void buildGrid(const PrimitivesSceneOptions& options, Lcg& rng) {
 }
 
 void buildPanels() {
-  auto* big = frame("ReadoutPanel", {4.4f, 2.2f}, {8.4f, 3.4f});
+  auto* big = frame("Panel", {4.4f, 2.2f}, {8.4f, 3.4f});
   big->cut = 0.2f;
   big->corners = FrameRenderer::kTopLeft | FrameRenderer::kBottomRight;
   big->fillColor = Palette::panel;
@@ -101,8 +103,8 @@ void buildPanels() {
   auto* warn = frame("WarningFrame", {2.6f, -3.9f}, {3.6f, 1.9f});
   warn->lineColor = Palette::warning;
   warn->fillColor = Palette::warning.withAlpha(0.06f);
-  // The energy bar: a frame with lit and unlit segments as filled panels.
-  auto* bar = frame("EnergyBar", {4.4f, 4.75f}, {8.4f, 0.6f});
+  // A gauge: a frame with lit and unlit segments as filled panels.
+  auto* bar = frame("Gauge", {4.4f, 4.75f}, {8.4f, 0.6f});
   bar->cut = 0.1f;
   for (int i = 0; i < 28; ++i) {
     auto* seg = frame("Segment" + std::to_string(i), {0.8f + static_cast<float>(i) * 0.28f, 4.75f}, {0.18f, 0.4f});
@@ -161,7 +163,8 @@ void buildSprite() {
   auto image = std::make_shared<Image>(64, 64, "checker");
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
-      image->setPixel(x, y, ((x / 16 + y / 16) % 2 == 0) ? Image::pack(255, 255, 255, 255) : Image::pack(255, 255, 255, 60));
+      image->setPixel(x, y,
+                      ((x / 16 + y / 16) % 2 == 0) ? Image::pack(255, 255, 255, 255) : Image::pack(255, 255, 255, 60));
   Object* o = createObject("Checker");
   o->setLocalPosition({-8.6f, -4.4f});
   o->setLocalRotation(15);

@@ -2,9 +2,9 @@
 
 #include "engine/render/SortingLayers.h"
 
-#include <algorithm>
-
 #include "engine/core/Errors.h"
+
+#include <algorithm>
 
 namespace eng::SortingLayers {
 
@@ -19,7 +19,8 @@ void define(std::vector<std::string> bottomToTop) {
   if (std::find(bottomToTop.begin(), bottomToTop.end(), "Default") == bottomToTop.end())
     throw UsageError("SortingLayers::define without \"Default\"; every list keeps the Default layer");
   for (std::size_t i = 0; i < bottomToTop.size(); ++i)
-    if (std::find(bottomToTop.begin() + static_cast<std::ptrdiff_t>(i) + 1, bottomToTop.end(), bottomToTop[i]) != bottomToTop.end())
+    if (std::find(bottomToTop.begin() + static_cast<std::ptrdiff_t>(i) + 1, bottomToTop.end(), bottomToTop[i]) !=
+        bottomToTop.end())
       throw UsageError("SortingLayers::define: \"" + bottomToTop[i] + "\" appears twice");
   layers() = std::move(bottomToTop);
 }
@@ -32,7 +33,8 @@ int position(std::string_view name) {
   const auto& l = layers();
   auto it = std::find(l.begin(), l.end(), name);
   if (it == l.end())
-    throw UsageError("sorting layer \"" + std::string(name) + "\" is not defined; add it with eng::SortingLayers::define");
+    throw UsageError("sorting layer \"" + std::string(name) +
+                     "\" is not defined; add it with eng::SortingLayers::define");
   return static_cast<int>(it - l.begin());
 }
 

@@ -15,8 +15,7 @@ Sprite::Sprite(std::string name, std::shared_ptr<const Image> image, IntRect rec
     throw UsageError("Sprite \"" + m_name + "\": rect " + std::to_string(m_rect.x) + "," + std::to_string(m_rect.y) +
                      " " + std::to_string(m_rect.w) + "x" + std::to_string(m_rect.h) + " leaves its " +
                      std::to_string(m_image->width()) + "x" + std::to_string(m_image->height()) + " image");
-  if (!(m_pixelsPerUnit > 0))
-    throw UsageError("Sprite \"" + m_name + "\": pixelsPerUnit must be above 0");
+  if (!(m_pixelsPerUnit > 0)) throw UsageError("Sprite \"" + m_name + "\": pixelsPerUnit must be above 0");
 }
 
 }  // namespace eng

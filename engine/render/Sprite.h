@@ -3,11 +3,11 @@
 // or from a SpriteAtlas.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
 
 namespace eng {
 

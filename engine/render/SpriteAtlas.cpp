@@ -2,14 +2,15 @@
 
 #include "engine/render/SpriteAtlas.h"
 
-#include <fstream>
-#include <mutex>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/render/AssetFormatError.h"
 #include "engine/render/Sprites.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <mutex>
 
 namespace eng {
 
@@ -54,9 +55,11 @@ std::shared_ptr<const SpriteAtlas> parse(const fs::path& sheet, std::string_view
 
   const auto& imageName = field(doc, "image", file, "");
   if (!imageName.is_string()) throw AssetFormatError(file, "image", "expected a string");
-  const std::string folder = std::string(path.substr(0, path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
+  const std::string folder =
+      std::string(path.substr(0, path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
   auto whole = Sprites::load(folder + imageName.get<std::string>());
-  if (!whole) throw AssetFormatError(file, "image", "\"" + imageName.get<std::string>() + "\" is missing or does not decode");
+  if (!whole)
+    throw AssetFormatError(file, "image", "\"" + imageName.get<std::string>() + "\" is missing or does not decode");
   const float ppu = floatField(doc, "pixelsPerUnit", Sprite::kDefaultPixelsPerUnit, file, "");
 
   const auto& list = field(doc, "sprites", file, "");

@@ -1,19 +1,19 @@
 // SpriteAtlas: many sprites cut from one image, described by a JSON sheet beside it. Loaded by
-// asset path without extension ("SpriteAtlas/UI/UI_Atlas_TechTree" -> that path + ".json"):
-//   {"image": "UI_Atlas_TechTree",        // image asset path, relative to the sheet's folder
+// asset path without extension ("SpriteAtlas/UI/Icons" -> that path + ".json"):
+//   {"image": "Icons",                     // image asset path, relative to the sheet's folder
 //    "pixelsPerUnit": 100,                // optional, default 100
-//    "sprites": [{"name": "B1", "x": 0, "y": 0, "w": 64, "h": 64,   // pixels, origin top-left
+//    "sprites": [{"name": "Ok", "x": 0, "y": 0, "w": 64, "h": 64,   // pixels, origin top-left
 //                 "pivotX": 0.5, "pivotY": 0.5}]}                     // optional, default centre
 // Cached by path like Sprites::load. A bad sheet throws AssetFormatError naming file and field.
 #pragma once
+
+#include "engine/render/Sprite.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/Sprite.h"
 
 namespace eng {
 

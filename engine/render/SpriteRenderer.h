@@ -1,14 +1,14 @@
 // SpriteRenderer: draws a sprite at its object, sized by the sprite (pixels / pixelsPerUnit) times
 // the object's scale, turned with it, around the sprite's pivot. The colour (alpha included)
 // multiplies the sprite. Nothing is drawn without a sprite. A line icon is a SpriteRenderer showing
-// an SVG sprite (white strokes, e.g. "Image/Icons/reactor") tinted with Palette::bright.
+// an SVG sprite (white strokes, e.g. "Image/Icons/atom") tinted with Palette::bright.
 #pragma once
-
-#include <memory>
-#include <string_view>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string_view>
 
 namespace eng {
 

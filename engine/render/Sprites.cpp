@@ -2,15 +2,15 @@
 
 #include "engine/render/Sprites.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/ImageLoader.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/ImageLoader.h"
 
 namespace eng::Sprites {
 

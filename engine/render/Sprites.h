@@ -1,13 +1,13 @@
-// Sprites: sprite loading by asset path without extension ("Image/UI/UI_Plugin"), from a PNG or an
+// Sprites: sprite loading by asset path without extension ("Image/UI/Panel"), from a PNG or an
 // SVG file under the assets root, and every sprite of a folder. Cached: the same path gives the
 // same sprite until clearCache. Decoding goes through the installed ImageLoader (the SDL one).
 #pragma once
 
+#include "engine/render/Sprite.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/Sprite.h"
 
 namespace eng::Sprites {
 

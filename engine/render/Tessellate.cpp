@@ -50,9 +50,12 @@ void stroke(DrawCommand& out, std::span<const Vec2> points, bool loop, float wid
   const int base = static_cast<int>(out.vertices.size());
   for (std::size_t i = 0; i < n; ++i) {
     Vec2 offset;
-    if (!loop && i == 0) offset = perpendicular(dir[0]) * hw;
-    else if (!loop && i == n - 1) offset = perpendicular(dir[segments - 1]) * hw;
-    else offset = miterOffset(dir[(i + segments - 1) % segments], dir[i % segments], hw);
+    if (!loop && i == 0)
+      offset = perpendicular(dir[0]) * hw;
+    else if (!loop && i == n - 1)
+      offset = perpendicular(dir[segments - 1]) * hw;
+    else
+      offset = miterOffset(dir[(i + segments - 1) % segments], dir[i % segments], hw);
     out.vertices.push_back({p[i] + offset, color, {}});
     out.vertices.push_back({p[i] - offset, color, {}});
   }
@@ -153,7 +156,8 @@ void fillCutCornerRect(DrawCommand& rects, DrawCommand& tris, Vec2 centre, Vec2 
   const float y0 = centre.y - size.y / 2, y1 = centre.y + size.y / 2;
   const float c = std::clamp(cut, 0.0f, std::min(size.x, size.y) / 2);
   if (!(size.x > 0 && size.y > 0)) return;
-  const float tl = (corners & 1) ? c : 0, tr = (corners & 2) ? c : 0, br = (corners & 4) ? c : 0, bl = (corners & 8) ? c : 0;
+  const float tl = (corners & 1) ? c : 0, tr = (corners & 2) ? c : 0, br = (corners & 4) ? c : 0,
+              bl = (corners & 8) ? c : 0;
   // Three bands: the top one between the top corners' cuts, the middle full width, the bottom one
   // between the bottom corners' cuts; each corner's cut leaves a right triangle beside its band.
   const float top = std::max(tl, tr), bottom = std::max(bl, br);
@@ -169,13 +173,17 @@ void fillCutCornerRect(DrawCommand& rects, DrawCommand& tris, Vec2 centre, Vec2 
     const float l = leftCut, r = rightCut;  // the cuts beside this band
     rects.addRect(x0 + l, ya, (x1 - r) - (x0 + l), h, color);
     if (l > 0) {
-      if (atTop) tri({x0, y0 + l}, {x0 + l, y0}, {x0 + l, y0 + l});
-      else tri({x0, y1 - l}, {x0 + l, y1 - l}, {x0 + l, y1});
+      if (atTop)
+        tri({x0, y0 + l}, {x0 + l, y0}, {x0 + l, y0 + l});
+      else
+        tri({x0, y1 - l}, {x0 + l, y1 - l}, {x0 + l, y1});
       if (l < h) rects.addRect(x0, atTop ? ya + l : ya, l, h - l, color);
     }
     if (r > 0) {
-      if (atTop) tri({x1 - r, y0}, {x1, y0 + r}, {x1 - r, y0 + r});
-      else tri({x1 - r, y1 - r}, {x1, y1 - r}, {x1 - r, y1});
+      if (atTop)
+        tri({x1 - r, y0}, {x1, y0 + r}, {x1 - r, y0 + r});
+      else
+        tri({x1 - r, y1 - r}, {x1, y1 - r}, {x1 - r, y1});
       if (r < h) rects.addRect(x1 - r, atTop ? ya + r : ya, r, h - r, color);
     }
   };

@@ -2,11 +2,11 @@
 // Pure geometry, no state; used by LineRenderer and the shape kit, and by any new drawable kind.
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+
+#include <span>
+#include <vector>
 
 namespace eng::tessellate {
 

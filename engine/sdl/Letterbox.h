@@ -7,8 +7,8 @@
 namespace eng {
 
 struct Letterbox {
-  float scale = 1;   // window pixels per layout pixel
-  Vec2 offset;       // window pixels from the window's top-left to the layout's
+  float scale = 1;  // window pixels per layout pixel
+  Vec2 offset;      // window pixels from the window's top-left to the layout's
 
   static Letterbox fit(Vec2 layout, Vec2 window);
   Vec2 toWindow(Vec2 layout) const { return layout * scale + offset; }

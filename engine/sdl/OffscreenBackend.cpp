@@ -2,14 +2,14 @@
 
 #include "engine/sdl/OffscreenBackend.h"
 
+#include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlImageLoader.h"
+
 #include <SDL_image.h>
 
 #include <cstring>
 #include <stdexcept>
-
-#include "engine/render/DrawListBuilder.h"
-#include "engine/sdl/SdlFonts.h"
-#include "engine/sdl/SdlImageLoader.h"
 
 namespace eng {
 

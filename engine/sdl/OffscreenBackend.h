@@ -5,16 +5,16 @@
 // Supports: [ ] input  [x] drawing (software)  [x] PNG shot  [x] last frame as an Image
 #pragma once
 
+#include "engine/core/Backend.h"
+#include "engine/render/Image.h"
+#include "engine/sdl/SdlRenderer.h"
+
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Backend.h"
-#include "engine/render/Image.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace eng {
 
@@ -24,7 +24,10 @@ class OffscreenBackend final : public Backend {
   explicit OffscreenBackend(Vec2 size = {1920, 1080}, double step = 1.0 / 120.0);
   ~OffscreenBackend() override;
 
-  double frameDelta() override { m_realtime += m_step; return m_step; }
+  double frameDelta() override {
+    m_realtime += m_step;
+    return m_step;
+  }
   double realtime() const override { return m_realtime; }
   void pollInput(InputState&) override {}
   void draw(World& world) override;

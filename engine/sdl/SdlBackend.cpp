@@ -11,13 +11,13 @@
 namespace eng {
 
 namespace {
-constexpr Uint64 kSpinMicroseconds = 1500;  // sleep until this close to the deadline, then spin
+constexpr Uint64 kSpinMicroseconds = 1500;        // sleep until this close to the deadline, then spin
 constexpr double kFirstFrameSeconds = 1.0 / 120;  // the first frame has no previous one to measure from
 }  // namespace
 
 SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options)), m_input(m_options.layout) {
   installSdlImageLoader();
-  installSdlFonts();  // text draws only with a real font; a missing one is logged
+  installSdlFonts();                              // text draws only with a real font; a missing one is logged
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is touch 0 through our own tracker
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplayError(std::string("no display for a window (SDL: ") + SDL_GetError() + ")");
@@ -27,7 +27,8 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options))
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw NoDisplayError("no display (SDL found only its \"" + driver + "\" video driver; DISPLAY and WAYLAND_DISPLAY are unset)");
+    throw NoDisplayError("no display (SDL found only its \"" + driver +
+                         "\" video driver; DISPLAY and WAYLAND_DISPLAY are unset)");
   }
   m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
                               m_options.height, SDL_WINDOW_RESIZABLE);
@@ -68,7 +69,8 @@ double SdlBackend::frameDelta() {
 }
 
 double SdlBackend::realtime() const {
-  return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter() - m_start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 Letterbox SdlBackend::currentLetterbox() const {

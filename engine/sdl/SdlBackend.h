@@ -5,16 +5,16 @@
 //           [x] keys (edges, no repeats)  [x] "Mouse ScrollWheel"  [x] pointer hiding  [x] open URL
 #pragma once
 
+#include "engine/core/Backend.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "engine/core/Backend.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace eng {
 

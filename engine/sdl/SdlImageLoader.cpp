@@ -2,12 +2,12 @@
 
 #include "engine/sdl/SdlImageLoader.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
-
-#include "engine/core/Log.h"
 
 namespace eng {
 

@@ -41,8 +41,10 @@ void SdlInput::handle(const SDL_Event& e) {
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       m_mouse = toLayout({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
       if (e.button.button == SDL_BUTTON_LEFT) {
-        if (down) m_touches.press(TouchTracker::kMouse, m_mouse);
-        else m_touches.release(TouchTracker::kMouse);
+        if (down)
+          m_touches.press(TouchTracker::kMouse, m_mouse);
+        else
+          m_touches.release(TouchTracker::kMouse);
       } else if (e.button.button == SDL_BUTTON_RIGHT) {
         buttonEvent(1, down);
       } else if (e.button.button == SDL_BUTTON_MIDDLE) {
@@ -56,9 +58,12 @@ void SdlInput::handle(const SDL_Event& e) {
       // Finger positions are 0..1 of the window.
       const Vec2 p = toLayout({e.tfinger.x * m_window.x, e.tfinger.y * m_window.y});
       const auto source = static_cast<std::int64_t>(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) m_touches.press(source, p);
-      else if (e.type == SDL_FINGERMOTION) m_touches.move(source, p);
-      else m_touches.release(source);
+      if (e.type == SDL_FINGERDOWN)
+        m_touches.press(source, p);
+      else if (e.type == SDL_FINGERMOTION)
+        m_touches.move(source, p);
+      else
+        m_touches.release(source);
       break;
     }
     case SDL_KEYDOWN:

@@ -5,14 +5,14 @@
 // touches are dropped (the finger events carry them). Main thread only.
 #pragma once
 
+#include "engine/core/Input.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/TouchTracker.h"
+
 #include <SDL.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/Input.h"
-#include "engine/sdl/Letterbox.h"
-#include "engine/sdl/TouchTracker.h"
 
 namespace eng {
 

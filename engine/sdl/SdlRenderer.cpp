@@ -2,11 +2,11 @@
 
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -55,7 +55,8 @@ SdlRenderer::~SdlRenderer() {
 SDL_Texture* SdlRenderer::upload(const std::vector<std::uint32_t>& argb, int w, int h) {
   SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex) {
-    Log::error(std::string("SdlRenderer: no texture of ") + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
+    Log::error(std::string("SdlRenderer: no texture of ") + std::to_string(w) + "x" + std::to_string(h) + ": " +
+               SDL_GetError());
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
@@ -68,9 +69,8 @@ SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
   if (auto it = m_textures.find(image->id()); it != m_textures.end()) return it->second.texture;
   // ARGB8888 is the software blitters' home format; Image packs 0xAABBGGRR.
   std::vector<std::uint32_t> argb(image->pixels().size());
-  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(), [](std::uint32_t p) {
-    return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-  });
+  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(),
+                 [](std::uint32_t p) { return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu); });
   SDL_Texture* tex = upload(argb, image->width(), image->height());
   if (tex) m_textures.emplace(image->id(), CachedTexture{image, tex});
   return tex;
@@ -100,7 +100,8 @@ SDL_Texture* SdlRenderer::solid(int w, int h, SDL_Color c) {
     return it->second.texture;
   }
   const std::uint32_t argb = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  SDL_Texture* tex = upload(std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb), w, h);
+  SDL_Texture* tex =
+      upload(std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb), w, h);
   if (tex) m_solids.emplace(key, CachedTexture{{}, tex, m_frame});
   return tex;
 }
@@ -206,7 +207,8 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
     SDL_SetTextureBlendMode(copy, sdlBlend(cmd.blend));
     const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
     const float w0 = std::min(v[0].uv.y, v[2].uv.y), w1 = std::max(v[0].uv.y, v[2].uv.y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(w0 * static_cast<float>(th))),
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(w0 * static_cast<float>(th))),
                        static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
                        static_cast<int>(std::lround((w1 - w0) * static_cast<float>(th)))};
     const SDL_FRect dst = dstOf(v);
@@ -214,8 +216,10 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
     int flip = SDL_FLIP_NONE;
     if ((v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((v[3].position.y < v[0].position.y) != (v[3].uv.y < v[0].uv.y)) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_renderer, copy, &src, &dst);
-    else SDL_RenderCopyExF(m_renderer, copy, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(m_renderer, copy, &src, &dst);
+    else
+      SDL_RenderCopyExF(m_renderer, copy, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   return true;
 }

@@ -10,6 +10,9 @@
 // which makes the scan-line pass several times cheaper. Main thread only.
 #pragma once
 
+#include "engine/render/DrawList.h"
+#include "engine/sdl/Letterbox.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,9 +21,6 @@
 #include <tuple>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/DrawList.h"
-#include "engine/sdl/Letterbox.h"
 
 namespace eng {
 

@@ -47,7 +47,7 @@ void TouchTracker::snapshot(InputState& state) {
   std::sort(m_contacts.begin(), m_contacts.end(), [](const Contact& a, const Contact& b) { return a.id < b.id; });
   for (auto& c : m_contacts) {
     // A new contact is Began even if already released: its Ended waits for the next frame.
-    const TouchPhase phase = c.isNew     ? TouchPhase::Began
+    const TouchPhase phase = c.isNew      ? TouchPhase::Began
                              : c.released ? TouchPhase::Ended
                              : c.moved    ? TouchPhase::Moved
                                           : TouchPhase::Stationary;

@@ -5,10 +5,10 @@
 // Positions in layout pixels, origin bottom-left, y up. Main thread only.
 #pragma once
 
+#include "engine/core/Input.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/Input.h"
 
 namespace eng {
 
@@ -30,7 +30,7 @@ class TouchTracker {
     std::int64_t source;
     int id;
     Vec2 position;
-    bool isNew;     // not yet reported: Began next snapshot
+    bool isNew;  // not yet reported: Began next snapshot
     bool moved;
     bool released;  // reported Ended at the next snapshot after Began
   };

@@ -1,10 +1,10 @@
 // Camera: screen pixels (origin bottom-left, y up) to world points and back.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

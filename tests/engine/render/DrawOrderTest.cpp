@@ -1,17 +1,17 @@
 // Draw order: (stage, sorting layer, order, creation), the post pass between the stages, and what
 // is left out (disabled, inactive, no camera).
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace {

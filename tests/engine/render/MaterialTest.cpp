@@ -1,12 +1,12 @@
 // Materials: a shared material's colour shows on every renderer using it; named floats are checked.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

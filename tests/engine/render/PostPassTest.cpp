@@ -1,12 +1,12 @@
 // Post pass: drawn only while a material is set; the scan lines read their two parameters.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/PostPass.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -1,10 +1,10 @@
 // Tessellate: strokes, dash patterns and cut-corner outlines in layout pixels.
 
+#include "engine/render/Tessellate.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/render/Tessellate.h"
 
 namespace eng {
 namespace {
@@ -20,7 +20,7 @@ TEST(Tessellate, StrokeOfARightAngleHasAMitredOuterCorner) {
   const Vec2 pts[] = {{0, 0}, {10, 0}, {10, 10}};
   tessellate::stroke(cmd, pts, false, 2, {});
   ASSERT_EQ(cmd.vertices.size(), 6u);  // two a point
-  EXPECT_EQ(cmd.indices.size(), 12u);   // two triangles a segment
+  EXPECT_EQ(cmd.indices.size(), 12u);  // two triangles a segment
   // The corner's two edge points sit on the diagonal, one half-width off each edge.
   const Vec2 a = cmd.vertices[2].position, b = cmd.vertices[3].position;
   EXPECT_NEAR(std::fabs(a.x - 10), 1, 1e-4);

@@ -1,8 +1,8 @@
 // Letterbox: the layout fits any window uniformly, centred.
 
-#include <gtest/gtest.h>
-
 #include "engine/sdl/Letterbox.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -1,14 +1,8 @@
 // The primitives scene shot offscreen and compared with the stored image
 // tests/engine/golden/primitives.png, within a tolerance for small rasteriser differences.
 // Regenerate after an intended change to the look (then look at the new image before committing):
-//   EMBER_UPDATE_GOLDEN=1 build/engine_tests --gtest_filter='PrimitivesShot.*'
+//   EMBER_UPDATE_GOLDEN=1 build/tests/engine_tests --gtest_filter='PrimitivesShot.*'
 // (`emberark shot --scene primitives --frames 3 --out FILE.png` draws the same picture.)
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -17,6 +11,12 @@
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlImageLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 namespace {

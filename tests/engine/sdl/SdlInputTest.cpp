@@ -1,8 +1,8 @@
 // SdlInput: SDL events (made by hand, no window) to the frame's input.
 
-#include <gtest/gtest.h>
-
 #include "engine/sdl/SdlInput.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -1,16 +1,15 @@
 // SdlRenderer on a software surface: colours land where the draw list says, blending works, and
 // the letterbox bands keep the background colour.
 
-#include <gtest/gtest.h>
+#include "engine/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include "engine/sdl/SdlRenderer.h"
 
 namespace eng {
 namespace {
@@ -32,7 +31,8 @@ class SdlRendererTest : public ::testing::Test {
     SDL_RenderPresent(sdl);
   }
   SDL_Color at(int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     std::uint32_t p;
     std::memcpy(&p, row + x * 4, 4);
     SDL_Color c;
@@ -78,7 +78,7 @@ TEST_F(SdlRendererTest, LetterboxBandsKeepTheBackground) {
   all.addRect(0, 0, 800, 400, {1, 1, 1, 1});
   list.commands.push_back(all);
   draw(list, Letterbox::fit(list.size, {400, 400}));
-  expectColor(at(200, 50), 0, 128, 0);   // band
+  expectColor(at(200, 50), 0, 128, 0);  // band
   expectColor(at(200, 200), 255, 255, 255);
   expectColor(at(200, 350), 0, 128, 0);  // band
 }

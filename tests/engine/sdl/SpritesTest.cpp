@@ -1,20 +1,19 @@
 // Sprite loading by path (PNG and SVG through SDL_image), folders, and atlases with a JSON sheet.
 // Each test writes its own small assets root in a temporary folder.
 
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Resources.h"
 #include "engine/render/AssetFormatError.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Sprites.h"
 #include "engine/sdl/SdlImageLoader.h"
 #include "engine/test/TestGame.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace eng {
 namespace {
@@ -26,8 +25,9 @@ class SpritesTest : public ::testing::Test {
   void SetUp() override {
     installSdlImageLoader();
     m_oldRoot = Resources::root();
-    m_root = fs::temp_directory_path() / ("emberark-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_root = fs::temp_directory_path() /
+             ("emberark-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_root);
     fs::create_directories(m_root / "Image/UI");
     Resources::setRoot(m_root);
@@ -125,11 +125,14 @@ TEST_F(SpritesTest, BadAtlasSheetsNameTheField) {
       {"no image", R"({"sprites": []})", "image"},
       {"image missing", R"({"image": "nope", "sprites": []})", "image"},
       {"sprites not a list", R"({"image": "img", "sprites": {}})", "sprites"},
-      {"x not an integer", R"({"image": "img", "sprites": [{"name": "a", "x": "0", "y": 0, "w": 4, "h": 4}]})", "sprites[0].x"},
-      {"rect outside", R"({"image": "img", "sprites": [{"name": "a", "x": 30, "y": 0, "w": 4, "h": 4}]})", "sprites[0].x"},
+      {"x not an integer", R"({"image": "img", "sprites": [{"name": "a", "x": "0", "y": 0, "w": 4, "h": 4}]})",
+       "sprites[0].x"},
+      {"rect outside", R"({"image": "img", "sprites": [{"name": "a", "x": 30, "y": 0, "w": 4, "h": 4}]})",
+       "sprites[0].x"},
       {"zero width", R"({"image": "img", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 0, "h": 4}]})", "sprites[0].w"},
       {"name twice", R"({"image": "img", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 4, "h": 4},
-                                                     {"name": "a", "x": 4, "y": 0, "w": 4, "h": 4}]})", "sprites[1].name"},
+                                                     {"name": "a", "x": 4, "y": 0, "w": 4, "h": 4}]})",
+       "sprites[1].name"},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 // TouchTracker: touch phases per frame, the two-frame tap, and ids for several contacts.
 
+#include "engine/sdl/TouchTracker.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/sdl/TouchTracker.h"
 
 namespace eng {
 namespace {
@@ -71,8 +71,8 @@ TEST(TouchTracker, FingersTakeTheLowestFreeIdsAndTouchZeroDrivesTheMouse) {
   EXPECT_EQ(s.mousePosition, (Vec2{1, 1}));
 
   t.release(501);
-  take(t);  // 501 Ended
-  take(t);  // 501 gone
+  take(t);               // 501 Ended
+  take(t);               // 501 gone
   t.press(503, {3, 3});  // reuses id 0
   InputState s2;
   t.snapshot(s2);
