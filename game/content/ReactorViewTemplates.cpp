@@ -19,6 +19,7 @@
 #include "engine/feedback/FeedbackPosition.h"
 #include "engine/feedback/FeedbackScale.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/screens/ElementBall.h"
@@ -41,6 +42,10 @@ constexpr float kThinLine = 2.0f / kWorldPixelsPerUnit;
 constexpr float kOuterLine = 3.0f / kWorldPixelsPerUnit;
 constexpr float kOuterMargin = 9.0f / kWorldPixelsPerUnit;      // reactor frame around the cells
 constexpr float kSlotSize = 96.0f / kWorldPixelsPerUnit;        // empty edge slot, dashed
+constexpr float kSlotCut = 10.0f / kWorldPixelsPerUnit;
+constexpr float kSlotDash = 8.0f / kWorldPixelsPerUnit;
+constexpr float kSlotGap = 5.0f / kWorldPixelsPerUnit;
+constexpr float kCornerMarkArm = 15.0f / kWorldPixelsPerUnit;  // half the width of the cross on a corner cell
 constexpr float kBallDiameter = 22.0f / kWorldPixelsPerUnit;
 constexpr float kBallGlow = 0.65f;        // halo width over the disc's radius
 constexpr float kBallHighlight = 0.27f;   // pale centre over the disc's radius
@@ -48,7 +53,7 @@ constexpr eng::Color kCellLine = Palette::dim;
 constexpr eng::Color kCellFill{0, 0, 0, 0};
 constexpr eng::Color kHotLine = Palette::warning;
 constexpr eng::Color kHotFill = Palette::warning.withAlpha(0.1f);
-constexpr eng::Color kFlash = Palette::bright.withAlpha(0.3f);
+constexpr eng::Color kFlash = Palette::bright.withAlpha(0.2f);
 
 // Sorting orders inside the default layer: frames under balls.
 constexpr int kOrderFrame = 1;
@@ -61,7 +66,7 @@ constexpr float kNormalSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kInSeconds = 0.25f;
 constexpr float kFlashUp = 0.03f;
-constexpr float kFlashDown = 0.3f;
+constexpr float kFlashDown = 0.2f;
 
 // A feedback item driven by two actions: begin takes the start values, apply sets the look at a
 // progress of 0..1. The looks here change fields the engine's colour items cannot reach.
@@ -235,6 +240,18 @@ eng::Object* buildGridControl(eng::Object* parent) {
 
 // --- the page: the reactor's frame, the empty edge slots and the grid manager
 
+void cornerMark(eng::Object* parent, eng::Vec3 at) {
+  eng::Object* mark = eng::createObject("CornerMark", parent);
+  mark->setLocalPosition(at);
+  for (const eng::Vec3 arm : {eng::Vec3{kCornerMarkArm, 0}, eng::Vec3{0, kCornerMarkArm}}) {
+    auto* line = eng::createObject("Arm", mark)->addComponent<eng::LineRenderer>();
+    line->points = {arm * -1, arm};
+    line->width = kThinLine;
+    line->color = Palette::dim;
+    line->sortingOrder = kOrderFrame;
+  }
+}
+
 eng::Object* buildPage(eng::Object* parent) {
   eng::Object* page = eng::createObject("ReactorPage", parent);
   eng::Object* gridObject = eng::createObject("GridManager", page);
@@ -246,25 +263,27 @@ eng::Object* buildPage(eng::Object* parent) {
   const float inner = static_cast<float>(kReactorSize - 2) * kReactorCellSpace + 2 * kOuterMargin;
   outer->size = {inner, inner};
   outer->cut = kOuterMargin;
-  outer->corners = eng::FrameRenderer::kTopRight | eng::FrameRenderer::kBottomRight;
+  outer->corners = eng::FrameRenderer::kTopLeft | eng::FrameRenderer::kBottomRight;
   outer->lineWidth = kOuterLine;
   outer->lineColor = Palette::mid;
   outer->sortingOrder = kOrderFrame;
 
-  // Dashed outlines of the twenty edge slots, where particles leave the reactor.
+  // Dashed outlines of the twenty edge slots, where particles leave the reactor; a cross on each corner.
   for (int x = 0; x < kReactorSize; ++x) {
     for (int y = 0; y < kReactorSize; ++y) {
       const bool edge = x == 0 || y == 0 || x == kReactorSize - 1 || y == kReactorSize - 1;
       const bool corner = (x == 0 || x == kReactorSize - 1) && (y == 0 || y == kReactorSize - 1);
+      if (corner) cornerMark(gridObject, {static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
       if (!edge || corner) continue;
       auto* slot = eng::createObject("EdgeSlot", gridObject)->addComponent<eng::FrameRenderer>();
       slot->object().setLocalPosition({static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
       slot->size = {kSlotSize, kSlotSize};
-      slot->cut = 8.0f / kWorldPixelsPerUnit;
+      slot->cut = kSlotCut;
+      slot->corners = eng::FrameRenderer::kTopLeft | eng::FrameRenderer::kBottomRight;
       slot->lineWidth = kThinLine;
       slot->lineColor = Palette::dim;
-      slot->dash = 6.0f / kWorldPixelsPerUnit;
-      slot->gap = 5.0f / kWorldPixelsPerUnit;
+      slot->dash = kSlotDash;
+      slot->gap = kSlotGap;
       slot->sortingOrder = kOrderFrame;
     }
   }
