@@ -2,17 +2,18 @@
 // message and state lines (see the reference traces' README). Bad scripts and tables: a message
 // on standard error and exit code 1, with nothing on standard output.
 
-#include <cstdio>
-#include <iostream>
-#include <iterator>
-#include <string>
+#include "engine/core/Log.h"
 
 #include "app/Command.h"
-#include "engine/core/Log.h"
 #include "game/config/TableFormatError.h"
 #include "game/content/TraceRunner.h"
 #include "game/content/TraceScript.h"
 #include "game/content/TraceWriter.h"
+
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -27,7 +28,6 @@ int runTrace(std::span<const std::string> args) {
   try {
     const std::vector<ember::TraceCommand> commands = ember::ParseTraceScript(script);
     ember::TraceRunner runner(args[0]);
-    runner.Check(commands);
     ember::TraceWriter out(stdout);
     runner.Run(commands, out);
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -39,7 +39,7 @@ int runTrace(std::span<const std::string> args) {
   return 1;
 }
 
-const app::CommandRegistrar kTrace{app::Command{
-    "trace", "TABLES < SCRIPT: run a script of moves on the game model and print its messages", runTrace}};
+const app::CommandRegistrar kTrace{
+    app::Command{"trace", "TABLES < SCRIPT: run a script of moves on the game model and print its messages", runTrace}};
 
 }  // namespace

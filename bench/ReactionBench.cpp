@@ -6,16 +6,9 @@
 // BM_CrossReactionHeard adds one listener per message class, as the reactor screens are: the bus
 // then pools every message instead of dropping it. Heap allocations per reaction are counted.
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <new>
-#include <tuple>
-#include <vector>
-
 #include "engine/core/Resources.h"
 #include "engine/test/TestGame.h"
+
 #include "game/content/GameScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Level_V2.h"
@@ -32,6 +25,14 @@
 #include "game/reactor/Map.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <tuple>
+#include <vector>
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -57,8 +58,10 @@ class CrossBoard {
     // GameMain reads "Config/Json" under the resource root: a private root with the reference tables.
     const std::filesystem::path tables = m_assets / "Config" / "Json";
     std::filesystem::create_directories(tables);
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables"))
-      std::filesystem::copy_file(file.path(), tables / file.path().filename(), std::filesystem::copy_options::overwrite_existing);
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables"))
+      std::filesystem::copy_file(file.path(), tables / file.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
     eng::Resources::setRoot(m_assets);
     GameSceneSettings settings;
     settings.layerLimit = kLayersOfCross;
@@ -141,14 +144,17 @@ void runReactions(benchmark::State& state, std::int32_t saturation, bool heard) 
     state.ResumeTiming();
   }
   state.counters["layers"] = layers;
-  state.counters["allocs/reaction"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["s/layer"] = benchmark::Counter(static_cast<double>(layers),
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocs/reaction"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["s/layer"] = benchmark::Counter(
+      static_cast<double>(layers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_CrossReaction(benchmark::State& state) { runReactions(state, 0, false); }
 void BM_CrossReactionHeard(benchmark::State& state) { runReactions(state, 0, true); }
-void BM_SaturatedPiles(benchmark::State& state) { runReactions(state, static_cast<std::int32_t>(state.range(0)), false); }
+void BM_SaturatedPiles(benchmark::State& state) {
+  runReactions(state, static_cast<std::int32_t>(state.range(0)), false);
+}
 
 BENCHMARK(BM_CrossReaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrossReactionHeard)->Unit(benchmark::kMicrosecond);

@@ -3,15 +3,16 @@
 
 #include "game/content/ReactorTemplates.h"
 
-#include <string>
-
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+
 #include "game/framework/ConstStr.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
+
+#include <string>
 
 namespace ember {
 

@@ -3,15 +3,12 @@
 
 #include "game/content/TraceRunner.h"
 
-#include <set>
-#include <string>
-#include <unistd.h>
-
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
+
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
 #include "game/content/TraceWriter.h"
@@ -29,6 +26,10 @@
 #include "game/progression/TechTreeHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+
+#include <set>
+#include <string>
+#include <unistd.h>
 
 namespace ember {
 
@@ -85,11 +86,18 @@ void TraceRunner::Check(const std::vector<TraceCommand>& commands) const {
   };
   for (const TraceCommand& c : commands) {
     switch (c.kind) {
-      case TraceCommand::Kind::Enter: require(m_ids->levels, c, "level id (chapter \"2\")"); break;
-      case TraceCommand::Kind::Unlock: require(m_ids->nodes, c, "tech-tree node id"); break;
+      case TraceCommand::Kind::Enter:
+        require(m_ids->levels, c, "level id (chapter \"2\")");
+        break;
+      case TraceCommand::Kind::Unlock:
+        require(m_ids->nodes, c, "tech-tree node id");
+        break;
       case TraceCommand::Kind::Gain:
-      case TraceCommand::Kind::Place: require(m_ids->plugins, c, "plugin id (no plugin record)"); break;
-      default: break;
+      case TraceCommand::Kind::Place:
+        require(m_ids->plugins, c, "plugin id (no plugin record)");
+        break;
+      default:
+        break;
     }
   }
 }
@@ -145,21 +153,32 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
   switch (c.kind) {
     case TraceCommand::Kind::Enter: {
       Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
-      if (!level) throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level \"" + c.id + "\" is not loaded");
+      if (!level)
+        throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level \"" + c.id +
+                               "\" is not loaded");
       levels->EnterLevel(*level);
       break;
     }
-    case TraceCommand::Kind::Gain: PlayerHelper::GainPlugin(c.id); break;
-    case TraceCommand::Kind::Place: PlayerHelper::SetPlugin({c.x, c.y}, c.id); break;
-    case TraceCommand::Kind::Remove: PlayerHelper::RemovePlugin({c.x, c.y}); break;
-    case TraceCommand::Kind::Unlock: TechTreeHelper::UnlockNode(c.id, false); break;
+    case TraceCommand::Kind::Gain:
+      PlayerHelper::GainPlugin(c.id);
+      break;
+    case TraceCommand::Kind::Place:
+      PlayerHelper::SetPlugin({c.x, c.y}, c.id);
+      break;
+    case TraceCommand::Kind::Remove:
+      PlayerHelper::RemovePlugin({c.x, c.y});
+      break;
+    case TraceCommand::Kind::Unlock:
+      TechTreeHelper::UnlockNode(c.id, false);
+      break;
     case TraceCommand::Kind::React: {
       // Lines are printed as the model sends, before any listener replies.
       const ObserverScope observe(out);
       PlayerHelper::StartLink();
       break;
     }
-    case TraceCommand::Kind::Start: break;
+    case TraceCommand::Kind::Start:
+      break;
   }
 }
 

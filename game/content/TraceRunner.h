@@ -4,11 +4,11 @@
 // tables before anything runs. One runner at a time (it owns the process's one world).
 #pragma once
 
+#include "game/content/TraceScript.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include "game/content/TraceScript.h"
 
 namespace eng {
 class World;

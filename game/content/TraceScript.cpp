@@ -83,8 +83,8 @@ TraceCommand parseLine(std::string_view echo, int line) {
                    "\"; the commands are start, enter, gain, place, remove, unlock and react");
   }
   if (tokens.size() != form->tokens) {
-    fail(line, "\"" + std::string(form->word) + "\" takes " + std::to_string(form->tokens - 1) + " argument(s): " +
-                   std::string(form->usage));
+    fail(line, "\"" + std::string(form->word) + "\" takes " + std::to_string(form->tokens - 1) +
+                   " argument(s): " + std::string(form->usage));
   }
   TraceCommand c;
   c.kind = form->kind;

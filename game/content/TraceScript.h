@@ -21,9 +21,9 @@ class TraceScriptError : public std::runtime_error {
 struct TraceCommand {
   enum class Kind { Start, Enter, Gain, Place, Remove, Unlock, React };
   Kind kind = Kind::React;
-  int lineNumber = 0;    // 1-based, in the script
-  std::string echo;      // the line without leading and trailing whitespace
-  std::string id;        // level, plugin or node id
+  int lineNumber = 0;  // 1-based, in the script
+  std::string echo;    // the line without leading and trailing whitespace
+  std::string id;      // level, plugin or node id
   std::uint32_t seed = 0;
   std::int32_t layerLimit = 0;
   std::int32_t splitCap = 0;

@@ -4,15 +4,15 @@
 
 #include "game/content/TraceWriter.h"
 
-#include <charconv>
-#include <span>
-#include <stdexcept>
-#include <vector>
-
 #include "game/framework/IEventMessage.h"
 #include "game/framework/event/GameMessages.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <charconv>
+#include <span>
+#include <stdexcept>
+#include <vector>
 
 namespace ember {
 
@@ -117,7 +117,8 @@ void containerCount(const IEventMessage& m, TraceWriter& out) {
 void nextLayer(const IEventMessage& m, TraceWriter& out) { out.Char(' ').Int(as<NextLayerEvent>(m).layerCount); }
 
 void fusionResult(const IEventMessage& m, TraceWriter& out) {
-  for (const FusionInfo& i : as<ElementFusionResultEvent>(m).Infos) out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
+  for (const FusionInfo& i : as<ElementFusionResultEvent>(m).Infos)
+    out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
 }
 
 void energyChange(const IEventMessage& m, TraceWriter& out) {
@@ -157,9 +158,9 @@ const std::vector<Form>& forms() {
     set(EventIdOf<EnergyChangeEvent>(), energyChange);
     set(EventIdOf<Evt_Trigger_Fission>(), triggerFission);
     set(EventIdOf<ElementFissionEvent>(), fission);
-    for (std::int32_t id : {EventIdOf<StartLinkEvent>(), EventIdOf<BeforeNowLayerEndEvent>(),
-                            EventIdOf<NowLayerEndEvent>(), EventIdOf<GameWinEvent>(), EventIdOf<EndLinkEvent>(),
-                            EventIdOf<HaveNoneStepRemainEvent>()})
+    for (std::int32_t id :
+         {EventIdOf<StartLinkEvent>(), EventIdOf<BeforeNowLayerEndEvent>(), EventIdOf<NowLayerEndEvent>(),
+          EventIdOf<GameWinEvent>(), EventIdOf<EndLinkEvent>(), EventIdOf<HaveNoneStepRemainEvent>()})
       set(id, noFields);
     return t;
   }();
@@ -172,7 +173,8 @@ void TraceWriter::Message(const IEventMessage& message) {
   Text(message.ClassName());
   const std::vector<Form>& table = forms();
   const std::int32_t id = message.EventId();
-  const Form form = (id >= 0 && static_cast<std::size_t>(id) < table.size()) ? table[static_cast<std::size_t>(id)] : nullptr;
+  const Form form =
+      (id >= 0 && static_cast<std::size_t>(id) < table.size()) ? table[static_cast<std::size_t>(id)] : nullptr;
   (form ? form : generic)(message, *this);
   EndLine();
 }

@@ -3,12 +3,12 @@
 // known classes in their own form, any other as its class name and fields). Main thread.
 #pragma once
 
+#include "game/framework/GridPos.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-#include "game/framework/GridPos.h"
 
 namespace ember {
 

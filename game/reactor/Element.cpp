@@ -2,17 +2,18 @@
 
 #include "game/reactor/Element.h"
 
-#include <algorithm>
-
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+
+#include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
-#include "game/framework/ConstStr.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <algorithm>
 
 namespace ember {
 
@@ -46,10 +47,11 @@ void Element::ElementFusionHandler() {
 std::int32_t Element::ElementFusionMulHandler(std::int32_t mul) {
   if (mul <= 0) return 0;
   const std::int64_t before = _value;
-  const std::int64_t product = std::clamp<std::int64_t>(before * mul, std::numeric_limits<std::int32_t>::min(), kMaxValue);
+  const std::int64_t product =
+      std::clamp<std::int64_t>(before * mul, std::numeric_limits<std::int32_t>::min(), kMaxValue);
   _value = static_cast<std::int32_t>(product);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(product - before, std::numeric_limits<std::int32_t>::min(),
-                                                            kMaxValue));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(product - before, std::numeric_limits<std::int32_t>::min(), kMaxValue));
 }
 
 }  // namespace ember

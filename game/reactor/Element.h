@@ -3,13 +3,14 @@
 // its energy per split on OnElementFission after each map is set up. Main thread only.
 #pragma once
 
+#include "engine/core/Component.h"
+
+#include "game/framework/GridPos.h"
+#include "game/reactor/CallbackList.h"
+
 #include <cstdint>
 #include <limits>
 #include <string_view>
-
-#include "engine/core/Component.h"
-#include "game/framework/GridPos.h"
-#include "game/reactor/CallbackList.h"
 
 namespace ember {
 

@@ -4,23 +4,19 @@
 
 #include "game/reactor/Map.h"
 
-#include <algorithm>
-#include <limits>
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+
+#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/PluginEvents.h"
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
@@ -30,6 +26,11 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace ember {
 
@@ -73,11 +74,12 @@ void Map::onCreate() {
 void Map::SetModel(int width, int height) {
   _width = width;
   _height = height;
-  const std::size_t cells = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+  const std::size_t cells =
+      static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
   _mapGrids.assign(cells, nullptr);
   _valueChangedLayer.reserve(cells);
-  for (OrderedGridSet* set : {&_fissionGrids, &_nextElementValueChangeLayer, &_nextFusionValueChange,
-                              &_nextPluginValueChangeLayer})
+  for (OrderedGridSet* set :
+       {&_fissionGrids, &_nextElementValueChangeLayer, &_nextFusionValueChange, &_nextPluginValueChangeLayer})
     set->Resize(width, height);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
@@ -399,7 +401,8 @@ void Map::ActivePlugins(::ember::Energy_Overflow& energyOverflow) {
 
 void Map::TriggerPluginsWhenNewLayer() {
   for (const MapGrid* grid : _ringNow) {
-    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->NewLayerHandler(*_reactionContext);
+    if (grid && grid->IsPluginFilled && grid->PluginElement())
+      grid->PluginElement()->NewLayerHandler(*_reactionContext);
   }
 }
 

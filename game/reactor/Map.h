@@ -5,19 +5,20 @@
 // only from its start (before its first frame) to its destruction. Main thread only.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include "game/framework/GridPos.h"
+#include "game/reactor/OrderedGridSet.h"
+#include "game/reactor/ReactionContext.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "game/framework/GridPos.h"
-#include "game/reactor/OrderedGridSet.h"
-#include "game/reactor/ReactionContext.h"
 
 namespace ember {
 
@@ -53,9 +54,7 @@ class Map final : public eng::Component {
   // nothing; a position outside the map is refused with a log line.
   void RemovePlugin(GridPos index);
 
-  bool IsInRange(GridPos index) const {
-    return index.x >= 0 && index.x < _width && index.y >= 0 && index.y < _height;
-  }
+  bool IsInRange(GridPos index) const { return index.x >= 0 && index.x < _width && index.y >= 0 && index.y < _height; }
   bool IsInElementRange(GridPos index) const { return IsInInerMap(index); }
   bool IsInInerMap(GridPos index) const {  // (sic) the game's spelling
     return index.x > 0 && index.x < _width - 1 && index.y > 0 && index.y < _height - 1;

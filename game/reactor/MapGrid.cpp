@@ -2,17 +2,18 @@
 
 #include "game/reactor/MapGrid.h"
 
-#include <string>
-
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/PluginElement_V2.h"
+
+#include <string>
 
 namespace ember {
 

@@ -3,12 +3,13 @@
 // manager's carried plugins). Built and owned by its Map. Main thread only.
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
 #include "game/framework/GridPos.h"
+
+#include <memory>
+#include <string_view>
 
 namespace ember {
 

@@ -4,11 +4,11 @@
 // flights and messages hangs on that order. Sized to the map; no allocation after Resize.
 #pragma once
 
+#include "game/framework/GridPos.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "game/framework/GridPos.h"
 
 namespace ember {
 

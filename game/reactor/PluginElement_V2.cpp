@@ -2,21 +2,22 @@
 
 #include "game/reactor/PluginElement_V2.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
-
 #include "engine/core/Errors.h"
+
 #include "game/config/DecimalText.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/framework/event/PluginEvents.h"
+#include "game/framework/event/ReactionEvents.h"
 #include "game/platform/LocalizationHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace ember {
 
@@ -176,7 +177,7 @@ void PluginElement_V2::Mark(ReactionContext& context) {
 
 void PluginElement_V2::Report(std::vector<AddGrid> toGrids) {
   EventBus::SendMessage(ReferencePool::Spawn<PluginElementGiveBackEvent>()->Set(Id(), IndexPos, std::move(toGrids),
-                                                                               _saveValue, ReactiveValue()));
+                                                                                _saveValue, ReactiveValue()));
 }
 
 void PluginElement_V2::Emit(ReactionContext& context, std::int32_t count) {

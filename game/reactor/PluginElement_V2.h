@@ -5,16 +5,16 @@
 // plugins and any view that asked the factory for a copy. Made only by PluginHelper. Main thread.
 #pragma once
 
+#include "game/config/plugin/Plugin.h"
+#include "game/framework/GridPos.h"
+#include "game/reactor/CallbackList.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/config/plugin/Plugin.h"
-#include "game/framework/GridPos.h"
-#include "game/reactor/CallbackList.h"
 
 namespace ember {
 
@@ -114,9 +114,9 @@ class PluginElement_V2 {
   std::shared_ptr<const Record> _cfgData;
   std::optional<std::string> _pluginNameKey;
   std::optional<std::string> _descriptionKey;
-  std::int32_t _activeValue = 0;       // never set; read only by ConsumeZhongZi
-  bool _isTriggerNotFirst = false;     // never set; read by IsTriggerLogic
-  bool _hasTrigger = false;            // the trigger mark, cleared at every reaction start
+  std::int32_t _activeValue = 0;    // never set; read only by ConsumeZhongZi
+  bool _isTriggerNotFirst = false;  // never set; read by IsTriggerLogic
+  bool _hasTrigger = false;         // the trigger mark, cleared at every reaction start
   std::int32_t _saveValue = 0;
   std::int32_t purchaseCostEnergy = 0;
   std::int32_t costEnergyWhenLoad = 0;  // read by nothing

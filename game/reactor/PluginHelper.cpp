@@ -3,6 +3,7 @@
 #include "game/reactor/PluginHelper.h"
 
 #include "engine/core/Errors.h"
+
 #include "game/config/Tables.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/MyLog.h"
@@ -71,7 +72,9 @@ std::shared_ptr<PluginElement_V2> PluginHelper::Copy(std::string_view id, std::s
   return nullptr;
 }
 
-std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) { return Copy(id, "字典中不存在", "插件"); }
+std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) {
+  return Copy(id, "字典中不存在", "插件");
+}
 
 std::shared_ptr<PluginElement_V2> PluginHelper::CopyPluginElement(std::string_view id) {
   return Copy(id, "没有找到Id为", "的Plugin");
@@ -79,7 +82,8 @@ std::shared_ptr<PluginElement_V2> PluginHelper::CopyPluginElement(std::string_vi
 
 std::shared_ptr<const PluginElement_V2::Record> PluginHelper::RecordFor(std::string_view className) {
   const std::shared_ptr<const cfg::Tables>& tables = ConfigMgr::Instance()->Tables();
-  if (!tables) throw eng::UsageError("PluginHelper: no configuration tables are loaded; load them before making plugins");
+  if (!tables)
+    throw eng::UsageError("PluginHelper: no configuration tables are loaded; load them before making plugins");
   const cfg::plugin::TbPlugin& table = tables->TbPlugin();
   if (auto record = table.GetOrDefault(className)) return record;
   MyLog::Error("没有找到", className, "的数据配置");

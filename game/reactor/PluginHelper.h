@@ -3,13 +3,13 @@
 // prototypes live for the process. Main thread only.
 #pragma once
 
+#include "game/reactor/PluginElement_V2.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "game/reactor/PluginElement_V2.h"
 
 namespace ember {
 

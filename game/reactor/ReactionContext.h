@@ -3,9 +3,9 @@
 // and setting either count sends Evt_ReactionContextChange (also when the value is unchanged).
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Ref.h"
+
+#include <cstdint>
 
 namespace ember {
 

@@ -2,13 +2,13 @@
 
 #include "game/reactor/plugins/Plugin_13.h"
 
-#include <vector>
-
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <vector>
 
 namespace ember {
 

@@ -2,8 +2,6 @@
 
 #include "game/reactor/plugins/Plugin_15.h"
 
-#include <vector>
-
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
@@ -11,6 +9,8 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <vector>
 
 namespace ember {
 

@@ -2,12 +2,12 @@
 
 #include "game/reactor/plugins/Plugin_18.h"
 
-#include <vector>
-
 #include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <vector>
 
 namespace ember {
 

@@ -2,13 +2,13 @@
 
 #include "game/reactor/plugins/Plugin_27.h"
 
-#include <vector>
-
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <vector>
 
 namespace ember {
 

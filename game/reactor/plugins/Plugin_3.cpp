@@ -2,11 +2,11 @@
 
 #include "game/reactor/plugins/Plugin_3.h"
 
-#include <vector>
-
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+
+#include <vector>
 
 namespace ember {
 

@@ -1,8 +1,7 @@
-// Plugin_ElementRegenerationCore: a plugin kind that fires by giving one particle to every pile of its line that holds 2 or fewer.
+// Plugin_ElementRegenerationCore: a plugin kind that fires by giving one particle to every pile of its line that holds
+// 2 or fewer.
 
 #include "game/reactor/plugins/Plugin_ElementRegenerationCore.h"
-
-#include <vector>
 
 #include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Element.h"
@@ -10,9 +9,13 @@
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
 
+#include <vector>
+
 namespace ember {
 
-std::shared_ptr<PluginElement_V2> Plugin_ElementRegenerationCore::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_ElementRegenerationCore>(); }
+std::shared_ptr<PluginElement_V2> Plugin_ElementRegenerationCore::MakeCopy() const {
+  return PluginHelper::CreatePlugin<Plugin_ElementRegenerationCore>();
+}
 
 namespace {
 constexpr std::int32_t kMostRegenerated = 2;  // piles above it are left alone

@@ -2,16 +2,18 @@
 
 #include "game/reactor/plugins/Plugin_ElementRegulator.h"
 
-#include <vector>
-
 #include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
 
+#include <vector>
+
 namespace ember {
 
-std::shared_ptr<PluginElement_V2> Plugin_ElementRegulator::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_ElementRegulator>(); }
+std::shared_ptr<PluginElement_V2> Plugin_ElementRegulator::MakeCopy() const {
+  return PluginHelper::CreatePlugin<Plugin_ElementRegulator>();
+}
 
 namespace {
 constexpr std::int32_t kPerCell = 2;

@@ -2,17 +2,19 @@
 
 #include "game/reactor/plugins/Plugin_EnergyRecycle.h"
 
-#include <vector>
-
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
 
+#include <vector>
+
 namespace ember {
 
-std::shared_ptr<PluginElement_V2> Plugin_EnergyRecycle::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_EnergyRecycle>(); }
+std::shared_ptr<PluginElement_V2> Plugin_EnergyRecycle::MakeCopy() const {
+  return PluginHelper::CreatePlugin<Plugin_EnergyRecycle>();
+}
 
 void Plugin_EnergyRecycle::OnAwake() { arg1 = Arg1AsInt(); }
 

@@ -1,8 +1,7 @@
-// Plugin_NeutronDiffuser: a plugin kind that fires by giving one particle to every pile of the map that holds exactly 3.
+// Plugin_NeutronDiffuser: a plugin kind that fires by giving one particle to every pile of the map that holds
+// exactly 3.
 
 #include "game/reactor/plugins/Plugin_NeutronDiffuser.h"
-
-#include <vector>
 
 #include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Element.h"
@@ -10,9 +9,13 @@
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
 
+#include <vector>
+
 namespace ember {
 
-std::shared_ptr<PluginElement_V2> Plugin_NeutronDiffuser::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_NeutronDiffuser>(); }
+std::shared_ptr<PluginElement_V2> Plugin_NeutronDiffuser::MakeCopy() const {
+  return PluginHelper::CreatePlugin<Plugin_NeutronDiffuser>();
+}
 
 namespace {
 constexpr std::int32_t kTarget = 3;  // piles one short of splitting

@@ -1,12 +1,12 @@
-// Plugin_NeutronDiffuser: a plugin kind that fires by giving one particle to every pile of the map that holds exactly 3.
-// Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
+// Plugin_NeutronDiffuser: a plugin kind that fires by giving one particle to every pile of the map that holds
+// exactly 3. Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
 #pragma once
+
+#include "game/reactor/PluginElement_V2.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "game/reactor/PluginElement_V2.h"
 
 namespace ember {
 

@@ -2,16 +2,18 @@
 
 #include "game/reactor/plugins/Plugin_PulseEmitter.h"
 
-#include <vector>
-
 #include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
 
+#include <vector>
+
 namespace ember {
 
-std::shared_ptr<PluginElement_V2> Plugin_PulseEmitter::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_PulseEmitter>(); }
+std::shared_ptr<PluginElement_V2> Plugin_PulseEmitter::MakeCopy() const {
+  return PluginHelper::CreatePlugin<Plugin_PulseEmitter>();
+}
 
 void Plugin_PulseEmitter::OnActive(ReactionContext& reactionContext) { OnActive_PulseEmitter(reactionContext); }
 

@@ -2,11 +2,11 @@
 // Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
 #pragma once
 
+#include "game/reactor/PluginElement_V2.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "game/reactor/PluginElement_V2.h"
 
 namespace ember {
 

@@ -1,17 +1,18 @@
 // Piles: gains held to 2^31-1 (a doubling reports its real gain), and a split forced on a pile
 // that cannot split, which is logged and still made.
 
+#include "tests/game/reactor/ReactorBoard.h"
+
+#include "game/progression/Energy_Overflow.h"
+#include "game/reactor/Element.h"
+#include "game/reactor/Map.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "game/progression/Energy_Overflow.h"
-#include "game/reactor/Element.h"
-#include "game/reactor/Map.h"
-#include "tests/game/reactor/ReactorBoard.h"
 
 namespace ember::test {
 namespace {
@@ -23,8 +24,8 @@ TEST(ElementGain, MultiplyingIsHeldToTheLargestPileAndReportsTheRealGain) {
   const struct {
     std::int32_t pile, mul, after, gain;
   } cases[] = {
-      {3, 2, 6, 3},   {0, 2, 0, 0},     {kMax, 2, kMax, 0}, {1 << 30, 2, kMax, kMax - (1 << 30)},
-      {5, 0, 5, 0},   {5, -1, 5, 0},    {7, 1, 7, 0},       {1000, 3000000, kMax, kMax - 1000},
+      {3, 2, 6, 3}, {0, 2, 0, 0},  {kMax, 2, kMax, 0}, {1 << 30, 2, kMax, kMax - (1 << 30)},
+      {5, 0, 5, 0}, {5, -1, 5, 0}, {7, 1, 7, 0},       {1000, 3000000, kMax, kMax - 1000},
   };
   Element* e = board.map().GetElement({3, 3});
   for (const auto& c : cases) {

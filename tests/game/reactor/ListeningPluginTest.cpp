@@ -2,10 +2,7 @@
 // Plugin_18, Plugin_27, Plugin_EnergyRecycle): what they do, that they listen only while placed,
 // and that a Plugin_1 taken out gives its last amount back.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/reactor/ReactorBoard.h"
 
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
@@ -14,7 +11,11 @@
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/ReactionContext.h"
-#include "tests/game/reactor/ReactorBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -128,7 +129,8 @@ TEST_F(ListeningPlugins, Plugin18EmitsFortyTwoOnTheFortySecondSplit) {
   split({5, 1}, 4);  // the 42nd
   EXPECT_EQ(board.map().GetElement({3, 2})->Value(), 43);
   EXPECT_EQ(board.messages({"FissionElementMoveEvent"}), Strings(42, "FissionElementMoveEvent 6,2 3,2"));
-  EXPECT_EQ(board.messages({"PluginElementGiveBackEvent"}), Strings{"PluginElementGiveBackEvent Plugin_18 6,2 1 3,2=42"});
+  EXPECT_EQ(board.messages({"PluginElementGiveBackEvent"}),
+            Strings{"PluginElementGiveBackEvent Plugin_18 6,2 1 3,2=42"});
   // Its particles come inside the split, before the split's own message.
   const Strings all = board.messages({"PluginElementGiveBackEvent", "ElementFissionEvent"});
   EXPECT_EQ(all.back(), "ElementFissionEvent 5,1");
@@ -164,7 +166,8 @@ TEST_F(ListeningPlugins, EnergyRecycleAddsItsArgumentOnEverySplit) {
 }
 
 TEST_F(ListeningPlugins, SplitListenersStopListeningWhenTakenOut) {
-  for (GridPos slot : {GridPos{4, 0}, GridPos{2, 6}, GridPos{0, 2}, GridPos{6, 2}}) board.place(slot, "Plugin_EnergyRecycle");
+  for (GridPos slot : {GridPos{4, 0}, GridPos{2, 6}, GridPos{0, 2}, GridPos{6, 2}})
+    board.place(slot, "Plugin_EnergyRecycle");
   for (GridPos slot : {GridPos{4, 0}, GridPos{2, 6}, GridPos{0, 2}, GridPos{6, 2}}) board.map().RemovePlugin(slot);
   board.clearMessages();
   split({1, 1}, 6);

@@ -2,10 +2,7 @@
 // out; positions outside the map are refused before the inventory is touched), the link cost, the
 // container threshold from the start cost, and the idle check of every frame.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/reactor/ReactorBoard.h"
 
 #include "game/flow/LevelManager.h"
 #include "game/progression/Energy.h"
@@ -18,7 +15,11 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
-#include "tests/game/reactor/ReactorBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -97,7 +98,8 @@ TEST_F(MapTest, AnOccupantIsPulledOutBeforeTheNewPluginGoesIn) {
   board.place({2, 6}, "Plugin_27");
   board.clearMessages();
   board.place({2, 6}, "Plugin_Plug");
-  EXPECT_EQ(board.messages({"PluginEvent"}), (Strings{"PluginEvent 2,6 Plugin_27 false", "PluginEvent 2,6 Plugin_Plug true"}));
+  EXPECT_EQ(board.messages({"PluginEvent"}),
+            (Strings{"PluginEvent 2,6 Plugin_27 false", "PluginEvent 2,6 Plugin_Plug true"}));
   EXPECT_EQ(map().GetGrid({2, 6})->PluginElement()->Id(), "Plugin_Plug");
   // The replaced split listener no longer hears splits: a split of 7 pays no bonus.
   board.lay("0,6,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0");

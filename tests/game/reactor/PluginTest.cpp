@@ -1,11 +1,7 @@
 // Plugins: the factory, the line and facing-cell geometry, Emit, the trigger rule, and the rule of
 // each of the seventeen kinds (a table of hand-made boards and the messages they must send).
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+#include "tests/game/reactor/ReactorBoard.h"
 
 #include "game/framework/GridPos.h"
 #include "game/progression/Energy.h"
@@ -17,7 +13,12 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
-#include "tests/game/reactor/ReactorBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -98,11 +99,8 @@ TEST_F(PluginGeometry, FacingCellIsTheInnerNeighbour) {
   const struct {
     GridPos slot, facing, opposite;
   } cases[] = {
-      {{0, 3}, {1, 3}, {6, 3}},
-      {{3, 0}, {3, 1}, {3, 6}},
-      {{6, 3}, {5, 3}, {0, 3}},
-      {{3, 6}, {3, 5}, {3, 0}},
-      {{3, 3}, {0, 0}, {0, 0}},  // on no edge
+      {{0, 3}, {1, 3}, {6, 3}}, {{3, 0}, {3, 1}, {3, 6}}, {{6, 3}, {5, 3}, {0, 3}},
+      {{3, 6}, {3, 5}, {3, 0}}, {{3, 3}, {0, 0}, {0, 0}},  // on no edge
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(at(c.slot));
@@ -160,70 +158,119 @@ TEST(PluginKinds, EachFiringKindGivesWhatItsRuleSays) {
   const char* const empty = "0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0";
   const char* const row3 = "0,0,0,0,0/0,0,0,0,0/0,0,2,0,0/0,0,0,0,0/0,0,0,0,0";
   const FiringCase cases[] = {
-      {"Plug gives one to the cell it faces", "Plugin_Plug", {0, 3}, empty,
+      {"Plug gives one to the cell it faces",
+       "Plugin_Plug",
+       {0, 3},
+       empty,
        moves({0, 3}, {1, 3}, 1) + Strings{"PluginElementGiveBackEvent Plugin_Plug 0,3 1 1,3=1"},
        "0,0,0,0,0/0,0,0,0,0/1,0,0,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"6 gives one to the centre from any slot", "Plugin_6", {5, 0}, empty,
+      {"6 gives one to the centre from any slot",
+       "Plugin_6",
+       {5, 0},
+       empty,
        moves({5, 0}, {3, 3}, 1) + Strings{"PluginElementGiveBackEvent Plugin_6 5,0 2 3,3=1"},
        "0,0,0,0,0/0,0,0,0,0/0,0,1,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"3 emits the count of empty piles", "Plugin_3", {0, 3}, row3,
+      {"3 emits the count of empty piles",
+       "Plugin_3",
+       {0, 3},
+       row3,
        moves({0, 3}, {3, 3}, 24) + Strings{"PluginElementGiveBackEvent Plugin_3 0,3 1 3,3=24"},
        "0,0,0,0,0/0,0,0,0,0/0,0,26,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"13 emits the fire count, 0 at the start, and still reports", "Plugin_13", {0, 3}, row3,
-       Strings{"PluginElementGiveBackEvent Plugin_13 0,3 2 3,3=0"}, row3},
-      {"regeneration core feeds the piles of 2 or fewer in its line", "Plugin_ElementRegenerationCore", {0, 3},
+      {"13 emits the fire count, 0 at the start, and still reports",
+       "Plugin_13",
+       {0, 3},
+       row3,
+       Strings{"PluginElementGiveBackEvent Plugin_13 0,3 2 3,3=0"},
+       row3},
+      {"regeneration core feeds the piles of 2 or fewer in its line",
+       "Plugin_ElementRegenerationCore",
+       {0, 3},
        "0,0,0,0,0/0,0,0,0,0/3,1,5,2,0/0,0,0,0,0/0,0,0,0,0",
        moves({0, 3}, {2, 3}, 1) + moves({0, 3}, {4, 3}, 1) + moves({0, 3}, {5, 3}, 1) +
            Strings{"PluginElementGiveBackEvent Plugin_ElementRegenerationCore 0,3 3 2,3=1 4,3=1 5,3=1"},
        "0,0,0,0,0/0,0,0,0,0/3,2,5,3,1/0,0,0,0,0/0,0,0,0,0"},
-      {"regeneration core reports also when it gives nothing", "Plugin_ElementRegenerationCore", {0, 3},
+      {"regeneration core reports also when it gives nothing",
+       "Plugin_ElementRegenerationCore",
+       {0, 3},
        "0,0,0,0,0/0,0,0,0,0/3,3,3,3,3/0,0,0,0,0/0,0,0,0,0",
        Strings{"PluginElementGiveBackEvent Plugin_ElementRegenerationCore 0,3 3"},
        "0,0,0,0,0/0,0,0,0,0/3,3,3,3,3/0,0,0,0,0/0,0,0,0,0"},
-      {"regulator on the right edge gives two each, low x first", "Plugin_ElementRegulator", {6, 3}, empty,
+      {"regulator on the right edge gives two each, low x first",
+       "Plugin_ElementRegulator",
+       {6, 3},
+       empty,
        moves({6, 3}, {1, 3}, 2) + moves({6, 3}, {2, 3}, 2) + moves({6, 3}, {3, 3}, 2) + moves({6, 3}, {4, 3}, 2) +
            moves({6, 3}, {5, 3}, 2) +
            Strings{"PluginElementGiveBackEvent Plugin_ElementRegulator 6,3 1 1,3=2 2,3=2 3,3=2 4,3=2 5,3=2"},
        "0,0,0,0,0/0,0,0,0,0/2,2,2,2,2/0,0,0,0,0/0,0,0,0,0"},
-      {"regulator on the top edge gives two each, low y first", "Plugin_ElementRegulator", {3, 6}, empty,
+      {"regulator on the top edge gives two each, low y first",
+       "Plugin_ElementRegulator",
+       {3, 6},
+       empty,
        moves({3, 6}, {3, 1}, 2) + moves({3, 6}, {3, 2}, 2) + moves({3, 6}, {3, 3}, 2) + moves({3, 6}, {3, 4}, 2) +
            moves({3, 6}, {3, 5}, 2) +
            Strings{"PluginElementGiveBackEvent Plugin_ElementRegulator 3,6 1 3,1=2 3,2=2 3,3=2 3,4=2 3,5=2"},
        "0,0,2,0,0/0,0,2,0,0/0,0,2,0,0/0,0,2,0,0/0,0,2,0,0"},
-      {"infusion device from the left edge feeds the far end", "Plugin_EnergyInfusionDevice", {0, 3}, empty,
+      {"infusion device from the left edge feeds the far end",
+       "Plugin_EnergyInfusionDevice",
+       {0, 3},
+       empty,
        moves({0, 3}, {5, 3}, 2) + Strings{"PluginElementGiveBackEvent Plugin_EnergyInfusionDevice 0,3 2 5,3=2"},
        "0,0,0,0,0/0,0,0,0,0/0,0,0,0,2/0,0,0,0,0/0,0,0,0,0"},
-      {"infusion device from the right edge", "Plugin_EnergyInfusionDevice", {6, 3}, empty,
+      {"infusion device from the right edge",
+       "Plugin_EnergyInfusionDevice",
+       {6, 3},
+       empty,
        moves({6, 3}, {1, 3}, 2) + Strings{"PluginElementGiveBackEvent Plugin_EnergyInfusionDevice 6,3 2 1,3=2"},
        "0,0,0,0,0/0,0,0,0,0/2,0,0,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"infusion device from the bottom edge", "Plugin_EnergyInfusionDevice", {3, 0}, empty,
+      {"infusion device from the bottom edge",
+       "Plugin_EnergyInfusionDevice",
+       {3, 0},
+       empty,
        moves({3, 0}, {3, 5}, 2) + Strings{"PluginElementGiveBackEvent Plugin_EnergyInfusionDevice 3,0 2 3,5=2"},
        "0,0,2,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"diffuser tops up every pile of 3, x outer", "Plugin_NeutronDiffuser", {5, 0},
+      {"diffuser tops up every pile of 3, x outer",
+       "Plugin_NeutronDiffuser",
+       {5, 0},
        "3,0,0,0,0/0,0,0,3,0/0,0,0,0,0/0,3,0,0,0/0,0,0,0,0",
        moves({5, 0}, {1, 5}, 1) + moves({5, 0}, {2, 2}, 1) + moves({5, 0}, {4, 4}, 1) +
            Strings{"PluginElementGiveBackEvent Plugin_NeutronDiffuser 5,0 1 1,5=1 2,2=1 4,4=1"},
        "4,0,0,0,0/0,0,0,4,0/0,0,0,0,0/0,4,0,0,0/0,0,0,0,0"},
-      {"diffuser with no pile of 3 reports an empty list", "Plugin_NeutronDiffuser", {5, 0}, row3,
-       Strings{"PluginElementGiveBackEvent Plugin_NeutronDiffuser 5,0 1"}, row3},
-      {"emitter skips empty piles of its line", "Plugin_NeutronEmitter", {2, 0},
+      {"diffuser with no pile of 3 reports an empty list",
+       "Plugin_NeutronDiffuser",
+       {5, 0},
+       row3,
+       Strings{"PluginElementGiveBackEvent Plugin_NeutronDiffuser 5,0 1"},
+       row3},
+      {"emitter skips empty piles of its line",
+       "Plugin_NeutronEmitter",
+       {2, 0},
        "0,0,0,0,0/0,2,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0",
        moves({2, 0}, {2, 4}, 1) + Strings{"PluginElementGiveBackEvent Plugin_NeutronEmitter 2,0 2 2,4=1"},
        "0,0,0,0,0/0,3,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"extender doubles its row and reports the gains", "Plugin_NeutronExtender", {0, 3},
+      {"extender doubles its row and reports the gains",
+       "Plugin_NeutronExtender",
+       {0, 3},
        "0,0,0,0,0/0,0,0,0,0/1,0,3,2,5/0,0,0,0,0/0,0,0,0,0",
        Strings{"PluginElementGiveBackEvent Plugin_NeutronExtender 0,3 3 1,3=1 2,3=0 3,3=3 4,3=2 5,3=5"},
        "0,0,0,0,0/0,0,0,0,0/2,0,6,4,10/0,0,0,0,0/0,0,0,0,0"},
-      {"extender gains nothing where there is no pile", "Plugin_NeutronExtender", {3, 0},
+      {"extender gains nothing where there is no pile",
+       "Plugin_NeutronExtender",
+       {3, 0},
        "0,0,0,0,0/0,0,-,0,0/0,0,1,0,0/0,0,0,0,0/0,0,0,0,0",
        Strings{"PluginElementGiveBackEvent Plugin_NeutronExtender 3,0 3 3,1=0 3,2=0 3,3=1 3,4=0 3,5=0"},
        "0,0,0,0,0/0,0,-,0,0/0,0,2,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"extender holds doubled piles to 2^31-1 and reports the real gain", "Plugin_NeutronExtender", {0, 3},
+      {"extender holds doubled piles to 2^31-1 and reports the real gain",
+       "Plugin_NeutronExtender",
+       {0, 3},
        "0,0,0,0,0/0,0,0,0,0/2147483647,1073741824,1073741823,0,0/0,0,0,0,0/0,0,0,0,0",
        Strings{"PluginElementGiveBackEvent Plugin_NeutronExtender 0,3 3 1,3=0 2,3=1073741823 3,3=1073741823 4,3=0 "
                "5,3=0"},
        "0,0,0,0,0/0,0,0,0,0/2147483647,2147483647,2147483646,0,0/0,0,0,0,0/0,0,0,0,0"},
-      {"pulse emitter gives one to every cell of its column", "Plugin_PulseEmitter", {3, 0}, empty,
+      {"pulse emitter gives one to every cell of its column",
+       "Plugin_PulseEmitter",
+       {3, 0},
+       empty,
        moves({3, 0}, {3, 1}, 1) + moves({3, 0}, {3, 2}, 1) + moves({3, 0}, {3, 3}, 1) + moves({3, 0}, {3, 4}, 1) +
            moves({3, 0}, {3, 5}, 1) +
            Strings{"PluginElementGiveBackEvent Plugin_PulseEmitter 3,0 2 3,1=1 3,2=1 3,3=1 3,4=1 3,5=1"},

@@ -2,19 +2,21 @@
 // before flights, flights over empty piles, the container's firing, lock and threshold, and the
 // layer limit.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
+#include "tests/game/reactor/ReactorBoard.h"
 
 #include "engine/core/Log.h"
+
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Spaceship.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
-#include "tests/game/reactor/ReactorBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -64,8 +66,12 @@ TEST(Reaction, WithoutParticlesAtTheStartNoLayerRuns) {
   board.lay(kOnePile);
   board.react();
   const Strings all = board.messages();
-  const Strings expected{"StartLinkEvent", "Evt_ReactionContextChange 0 0", "Evt_ReactionContextChange 0 24",
-                         "Evt_EnergyContainerActiveCountChange 1 2 Idle", "EndLinkEvent", "HaveNoneStepRemainEvent"};
+  const Strings expected{"StartLinkEvent",
+                         "Evt_ReactionContextChange 0 0",
+                         "Evt_ReactionContextChange 0 24",
+                         "Evt_EnergyContainerActiveCountChange 1 2 Idle",
+                         "EndLinkEvent",
+                         "HaveNoneStepRemainEvent"};
   ASSERT_GE(all.size(), expected.size());
   EXPECT_EQ(Strings(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
       << "the idle frames after it reset the fire count: no plugin counts";
@@ -88,17 +94,15 @@ TEST(Reaction, BothSplitsOfALayerComeBeforeAnyFlight) {
   board.place({3, 0}, "Plugin_PulseEmitter");  // one each to (3,1)..(3,5)
   board.react();
   const Strings layer0 = board.messages({"ElementFissionEvent", "FissionElementMoveEvent", "NextLayerEvent"});
-  const Strings expectedStart{"FissionElementMoveEvent 3,0 3,1", "FissionElementMoveEvent 3,0 3,2",
-                              "FissionElementMoveEvent 3,0 3,3", "FissionElementMoveEvent 3,0 3,4",
-                              "FissionElementMoveEvent 3,0 3,5", "FissionElementMoveEvent 2,0 2,1",
-                              "FissionElementMoveEvent 2,0 2,2", "FissionElementMoveEvent 2,0 2,3",
-                              "FissionElementMoveEvent 2,0 2,4", "FissionElementMoveEvent 2,0 2,5",
-                              "NextLayerEvent 0", "ElementFissionEvent 3,3", "ElementFissionEvent 2,3",
-                              // (3,3) left passes over the split (2,3); (2,3) right passes over (3,3).
-                              "FissionElementMoveEvent 3,3 3,4", "FissionElementMoveEvent 3,3 3,2",
-                              "FissionElementMoveEvent 3,3 0,3", "FissionElementMoveEvent 3,3 5,3",
-                              "FissionElementMoveEvent 2,3 2,4", "FissionElementMoveEvent 2,3 2,2",
-                              "FissionElementMoveEvent 2,3 0,3", "FissionElementMoveEvent 2,3 5,3"};
+  const Strings expectedStart{
+      "FissionElementMoveEvent 3,0 3,1", "FissionElementMoveEvent 3,0 3,2", "FissionElementMoveEvent 3,0 3,3",
+      "FissionElementMoveEvent 3,0 3,4", "FissionElementMoveEvent 3,0 3,5", "FissionElementMoveEvent 2,0 2,1",
+      "FissionElementMoveEvent 2,0 2,2", "FissionElementMoveEvent 2,0 2,3", "FissionElementMoveEvent 2,0 2,4",
+      "FissionElementMoveEvent 2,0 2,5", "NextLayerEvent 0", "ElementFissionEvent 3,3", "ElementFissionEvent 2,3",
+      // (3,3) left passes over the split (2,3); (2,3) right passes over (3,3).
+      "FissionElementMoveEvent 3,3 3,4", "FissionElementMoveEvent 3,3 3,2", "FissionElementMoveEvent 3,3 0,3",
+      "FissionElementMoveEvent 3,3 5,3", "FissionElementMoveEvent 2,3 2,4", "FissionElementMoveEvent 2,3 2,2",
+      "FissionElementMoveEvent 2,3 0,3", "FissionElementMoveEvent 2,3 5,3"};
   ASSERT_GE(layer0.size(), expectedStart.size());
   EXPECT_EQ(Strings(layer0.begin(), layer0.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())), expectedStart);
 }
@@ -110,7 +114,8 @@ TEST(Reaction, APileOfEightSplitsOncePerLayer) {
   board.world().idle();
   board.world().container().SetThreshold(100);  // never full here: no firing adds to the pile
   board.react();
-  EXPECT_EQ(board.messages({"Evt_Trigger_Fission"}), (Strings{"Evt_Trigger_Fission 1,3 8 4", "Evt_Trigger_Fission 1,3 4 0"}));
+  EXPECT_EQ(board.messages({"Evt_Trigger_Fission"}),
+            (Strings{"Evt_Trigger_Fission 1,3 8 4", "Evt_Trigger_Fission 1,3 4 0"}));
   // The last splitting layer is followed by one in which the split pile is tested again.
   EXPECT_EQ(board.messages({"NextLayerEvent"}).back(), "NextLayerEvent 2");
 }

@@ -2,17 +2,18 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
-#include <nlohmann/json.hpp>
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-
 #include "game/content/TraceWriter.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/EventBus.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace ember::test {
 

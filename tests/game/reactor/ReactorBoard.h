@@ -4,12 +4,13 @@
 // Piles that lay() has to make anew are not hooked for the energy per split.
 #pragma once
 
+#include "tests/game/progression/ModelWorld.h"
+
+#include "game/framework/GridPos.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/framework/GridPos.h"
-#include "tests/game/progression/ModelWorld.h"
 
 namespace ember {
 class Map;
