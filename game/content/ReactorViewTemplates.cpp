@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
@@ -106,6 +107,24 @@ void fadeBall(eng::FeedbackPlayer& player, eng::Ref<eng::ParticleEffect> fx, flo
   t.onApply = [fx, from, alpha](float p) { if (fx) fx->startColor.a = eng::lerp(*from, alpha, p); };
 }
 
+// Every ball the view holds when the item begins moves to `to` (alpha kept).
+void tintCellBalls(eng::FeedbackPlayer& player, eng::Ref<SimUI_Element> view, eng::Color to, float seconds) {
+  using Tinted = std::vector<std::pair<eng::Ref<eng::ParticleEffect>, eng::Color>>;
+  auto tinted = std::make_shared<Tinted>();
+  auto& t = player.add<Tween>();
+  t.duration = seconds;
+  t.onBegin = [view, tinted] {
+    tinted->clear();
+    if (!view) return;
+    for (const auto& ball : view->Balls)
+      if (auto* fx = ball ? ball->getComponent<eng::ParticleEffect>() : nullptr) tinted->emplace_back(fx, fx->startColor);
+  };
+  t.onApply = [tinted, to](float p) {
+    for (auto& [fx, from] : *tinted)
+      if (fx) fx->startColor = mixRgb(from, to, p).withAlpha(fx->startColor.a);
+  };
+}
+
 void tintFrame(eng::FeedbackPlayer& player, eng::Ref<eng::FrameRenderer> frame, eng::Color line, eng::Color fill,
                float seconds) {
   auto from = std::make_shared<std::pair<eng::Color, eng::Color>>();
@@ -127,6 +146,19 @@ void scaleTo(eng::FeedbackPlayer& player, eng::Object* target, float scale, floa
   s.curve = std::move(curve);
 }
 
+// A ball's sequence switches itself off once it has played: thousands of idle balls then cost a
+// frame little. ElementBall wakes it before each play.
+eng::FeedbackPlayer* sleepingSequence(eng::Object* ball, const char* name) {
+  auto* player = ball->addComponent<eng::FeedbackPlayer>(name);
+  player->setEnabled(false);
+  return player;
+}
+void sleepWhenDone(eng::FeedbackPlayer& player) {
+  player.add<eng::FeedbackHold>();
+  eng::Ref<eng::FeedbackPlayer> self = &player;
+  player.add<eng::FeedbackEvent>([self] { if (self) self->setEnabled(false); });
+}
+
 eng::Curve easeInOut() { return eng::Curve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
 eng::Curve popIn() { return eng::Curve({{0, 0, 3, 3}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}}); }
 
@@ -144,38 +176,36 @@ eng::Object* buildBall(eng::Object* parent) {
 
   // The flight comes first: MoveTo takes the first sequence of its object. A red ball flying
   // off turns green again on the way.
-  auto* flight = root->addComponent<eng::FeedbackPlayer>("FBs_MoveTo");
+  auto* flight = sleepingSequence(root, "FBs_MoveTo");
   auto& position = flight->add<eng::FeedbackPosition>();
   position.target = root;
   position.curveX = easeInOut();
   position.curveY = easeInOut();
   tintBall(*flight, look, Palette::bright, kNormalSeconds);
+  sleepWhenDone(*flight);
   auto* move = root->addComponent<MoveTo>();
   move->Target = root;
 
-  auto* fade = root->addComponent<eng::FeedbackPlayer>("FBs_Fade");
+  auto* fade = sleepingSequence(root, "FBs_Fade");
   fadeBall(*fade, look, 0, kFadeSeconds);
   fade->add<eng::FeedbackHold>();
   eng::Ref<eng::Object> self = root;
   fade->add<eng::FeedbackEvent>([self] { if (self) eng::destroy(self.get()); });  // nothing holds a faded ball
 
-  auto* in = root->addComponent<eng::FeedbackPlayer>("FBs_In");
+  auto* in = sleepingSequence(root, "FBs_In");
   scaleTo(*in, root, 1, kInSeconds, popIn());
-  auto* hide = root->addComponent<eng::FeedbackPlayer>("FBs_Hide");
+  sleepWhenDone(*in);
+  auto* hide = sleepingSequence(root, "FBs_Hide");  // shrinks the ball away; FBs_In brings it back (no FBs_Show)
   scaleTo(*hide, root, 0, 0, eng::Curve::linear(0, 0, 1, 1));
-  auto* show = root->addComponent<eng::FeedbackPlayer>("FBs_Show");
-  fadeBall(*show, look, 1, 0);
-  auto* red = root->addComponent<eng::FeedbackPlayer>("FBs_Red");
+  sleepWhenDone(*hide);
+  auto* red = sleepingSequence(root, "FBs_Red");
   tintBall(*red, look, Palette::warning, kTintSeconds);
-  // Played by the cell's normal look on the balls that stay.
-  auto* normal = root->addComponent<eng::FeedbackPlayer>("FBs_Normal");
-  tintBall(*normal, look, Palette::bright, kNormalSeconds);
+  sleepWhenDone(*red);
 
   auto* ball = root->addComponent<ElementBall>();
   ball->FBs_Fade = fade;
   ball->FBs_In = in;
   ball->FBs_Hide = hide;
-  ball->FBs_Show = show;
   ball->FBs_Red = red;
   ball->MoveTo = move;
   ball->Speed = kBallSpeed;
@@ -215,13 +245,7 @@ eng::Object* buildCellView(eng::Object* parent) {
 
   auto* normal = root->addComponent<eng::FeedbackPlayer>("FBs_Normal");
   tintFrame(*normal, frame, kCellLine, kCellFill, kNormalSeconds);
-  eng::Ref<SimUI_Element> cell = view;
-  normal->add<eng::FeedbackEvent>([cell] {
-    if (!cell) return;
-    for (const auto& ball : cell->Balls)
-      if (ball)
-        if (eng::FeedbackPlayer* look = eng::FeedbackPlayer::find(*ball, "FBs_Normal")) look->play();
-  });
+  tintCellBalls(*normal, view, Palette::bright, kNormalSeconds);  // the balls that stay turn green again
 
   view->FBs_Fission = fission;
   view->FBs_Activing = activing;

@@ -16,14 +16,20 @@ namespace {
 constexpr float kComeInDelay = 0.01f;  // seconds; one step per ball, so a new map's balls come in one by one
 }  // namespace
 
+// A ball's sequences may sleep (switched off) while idle, so that the thousands of balls of a long
+// reaction cost a frame little; playing one wakes it first.
 void ElementBall::Play(const eng::Ref<eng::FeedbackPlayer>& sequence) {
-  if (sequence) sequence->play();
+  if (!sequence) return;
+  sequence->setEnabled(true);
+  sequence->play();
 }
 
 void ElementBall::Pub_MoveTo(GridPos indexPos, eng::Vec3 position, float duration) {
   CurrentIndexPos = indexPos;
   if (duration == -1) duration = eng::distance(object().position(), position) / Speed;
-  if (MoveTo) MoveTo->MoveToWorldImmidietly(position, duration);
+  if (!MoveTo) return;
+  if (MoveTo->FBs_MoveTo) MoveTo->FBs_MoveTo->setEnabled(true);  // it may sleep, as the others
+  MoveTo->MoveToWorldImmidietly(position, duration);
 }
 
 void ElementBall::Pub_Fade() { Play(FBs_Fade); }

@@ -1,7 +1,8 @@
 // ElementBall: one particle of a reactor pile, drawn as a glowing ball. Belongs to one cell view at
 // a time (SimUI_Element), flies between cells with a duration of distance over Speed, and is faded
 // out, never destroyed by the views (its fade sequence may take it away). A ball made for a new map
-// comes in when the reactor page or the plugin room is next entered. Main thread only.
+// comes in when the reactor page or the plugin room is next entered. Its sequences may sleep
+// (switched off) while idle; the ball wakes one before playing it. Main thread only.
 #pragma once
 
 #include <string_view>
