@@ -2,18 +2,19 @@
 
 #include "app/LevelShot.h"
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
 #include "engine/core/App.h"
 #include "engine/core/Errors.h"
 #include "engine/core/World.h"
+
 #include "game/content/GameScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
 #include "game/flow/RunStart.h"
 #include "game/progression/PlayerHelper.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace app {
 

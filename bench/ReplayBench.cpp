@@ -2,16 +2,10 @@
 // the reactor views in the real game scene, headless, frame by frame, without drawing. Reports
 // the cost of one frame (model + views) at the median, p99 and worst, and the replay's length.
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
+
 #include "game/content/GameScene.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
@@ -25,11 +19,18 @@
 #include "game/reactor/Map.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
-constexpr int kCentrePile = 1600;        // splits once a layer: about 400 layers before it calms
-constexpr int kFrameLimit = 200000;      // a replay that never ends fails the run instead of hanging
-constexpr double kStep = 1.0 / 120.0;    // the game's frame cap
+constexpr int kCentrePile = 1600;      // splits once a layer: about 400 layers before it calms
+constexpr int kFrameLimit = 200000;    // a replay that never ends fails the run instead of hanging
+constexpr double kStep = 1.0 / 120.0;  // the game's frame cap
 
 bool replaying() {
   return ember::AnimationTimelineController::Instance()->WaitingCount() > 0 ||
@@ -75,7 +76,11 @@ void LongReactionReplay(benchmark::State& state) {
   }
   std::vector<double> sorted = micros;
   std::sort(sorted.begin(), sorted.end());
-  auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())))]; };
+  auto at = [&](double q) {
+    return sorted.empty()
+               ? 0.0
+               : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
+  };
   state.counters["layers"] = layers;
   state.counters["replay_frames"] = static_cast<double>(frames);
   state.counters["replay_seconds"] = static_cast<double>(frames) * kStep;

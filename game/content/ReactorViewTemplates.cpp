@@ -3,12 +3,6 @@
 
 #include "game/content/ReactorViewTemplates.h"
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -23,11 +17,18 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleEffect.h"
+
 #include "game/screens/ElementBall.h"
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Button_Grid.h"
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/MoveTo.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ember {
 
@@ -41,15 +42,15 @@ constexpr eng::Vec3 kGridOrigin{-25.125f, -9.5625f};            // cell (0, 0): 
 constexpr float kCellFrameSize = 116.0f / kWorldPixelsPerUnit;  // a 4-pixel gap between cells
 constexpr float kThinLine = 2.0f / kWorldPixelsPerUnit;
 constexpr float kOuterLine = 3.0f / kWorldPixelsPerUnit;
-constexpr float kOuterMargin = 9.0f / kWorldPixelsPerUnit;      // reactor frame around the cells
-constexpr float kSlotSize = 96.0f / kWorldPixelsPerUnit;        // empty edge slot, dashed
+constexpr float kOuterMargin = 9.0f / kWorldPixelsPerUnit;  // reactor frame around the cells
+constexpr float kSlotSize = 96.0f / kWorldPixelsPerUnit;    // empty edge slot, dashed
 constexpr float kSlotCut = 10.0f / kWorldPixelsPerUnit;
 constexpr float kSlotDash = 8.0f / kWorldPixelsPerUnit;
 constexpr float kSlotGap = 5.0f / kWorldPixelsPerUnit;
 constexpr float kCornerMarkArm = 15.0f / kWorldPixelsPerUnit;  // half the width of the cross on a corner cell
 constexpr float kBallDiameter = 22.0f / kWorldPixelsPerUnit;
-constexpr float kBallGlow = 0.65f;        // halo width over the disc's radius
-constexpr float kBallHighlight = 0.27f;   // pale centre over the disc's radius
+constexpr float kBallGlow = 0.65f;       // halo width over the disc's radius
+constexpr float kBallHighlight = 0.27f;  // pale centre over the disc's radius
 constexpr eng::Color kCellLine = Palette::dim;
 constexpr eng::Color kCellFill{0, 0, 0, 0};
 constexpr eng::Color kHotLine = Palette::warning;
@@ -95,16 +96,24 @@ void tintBall(eng::FeedbackPlayer& player, eng::Ref<eng::ParticleEffect> fx, eng
   auto from = std::make_shared<eng::Color>();
   auto& t = player.add<Tween>();
   t.duration = seconds;
-  t.onBegin = [fx, from] { if (fx) *from = fx->startColor; };
-  t.onApply = [fx, from, to](float p) { if (fx) fx->startColor = mixRgb(*from, to, p).withAlpha(fx->startColor.a); };
+  t.onBegin = [fx, from] {
+    if (fx) *from = fx->startColor;
+  };
+  t.onApply = [fx, from, to](float p) {
+    if (fx) fx->startColor = mixRgb(*from, to, p).withAlpha(fx->startColor.a);
+  };
 }
 
 void fadeBall(eng::FeedbackPlayer& player, eng::Ref<eng::ParticleEffect> fx, float alpha, float seconds) {
   auto from = std::make_shared<float>(1);
   auto& t = player.add<Tween>();
   t.duration = seconds;
-  t.onBegin = [fx, from] { if (fx) *from = fx->startColor.a; };
-  t.onApply = [fx, from, alpha](float p) { if (fx) fx->startColor.a = eng::lerp(*from, alpha, p); };
+  t.onBegin = [fx, from] {
+    if (fx) *from = fx->startColor.a;
+  };
+  t.onApply = [fx, from, alpha](float p) {
+    if (fx) fx->startColor.a = eng::lerp(*from, alpha, p);
+  };
 }
 
 // Every ball the view holds when the item begins moves to `to` (alpha kept).
@@ -117,7 +126,8 @@ void tintCellBalls(eng::FeedbackPlayer& player, eng::Ref<SimUI_Element> view, en
     tinted->clear();
     if (!view) return;
     for (const auto& ball : view->Balls)
-      if (auto* fx = ball ? ball->getComponent<eng::ParticleEffect>() : nullptr) tinted->emplace_back(fx, fx->startColor);
+      if (auto* fx = ball ? ball->getComponent<eng::ParticleEffect>() : nullptr)
+        tinted->emplace_back(fx, fx->startColor);
   };
   t.onApply = [tinted, to](float p) {
     for (auto& [fx, from] : *tinted)
@@ -130,7 +140,9 @@ void tintFrame(eng::FeedbackPlayer& player, eng::Ref<eng::FrameRenderer> frame, 
   auto from = std::make_shared<std::pair<eng::Color, eng::Color>>();
   auto& t = player.add<Tween>();
   t.duration = seconds;
-  t.onBegin = [frame, from] { if (frame) *from = {frame->lineColor, frame->fillColor}; };
+  t.onBegin = [frame, from] {
+    if (frame) *from = {frame->lineColor, frame->fillColor};
+  };
   t.onApply = [frame, from, line, fill](float p) {
     if (!frame) return;
     frame->lineColor = eng::lerp(from->first, line, p);
@@ -156,7 +168,9 @@ eng::FeedbackPlayer* sleepingSequence(eng::Object* ball, const char* name) {
 void sleepWhenDone(eng::FeedbackPlayer& player) {
   player.add<eng::FeedbackHold>();
   eng::Ref<eng::FeedbackPlayer> self = &player;
-  player.add<eng::FeedbackEvent>([self] { if (self) self->setEnabled(false); });
+  player.add<eng::FeedbackEvent>([self] {
+    if (self) self->setEnabled(false);
+  });
 }
 
 eng::Curve easeInOut() { return eng::Curve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
@@ -190,7 +204,9 @@ eng::Object* buildBall(eng::Object* parent) {
   fadeBall(*fade, look, 0, kFadeSeconds);
   fade->add<eng::FeedbackHold>();
   eng::Ref<eng::Object> self = root;
-  fade->add<eng::FeedbackEvent>([self] { if (self) eng::destroy(self.get()); });  // nothing holds a faded ball
+  fade->add<eng::FeedbackEvent>([self] {
+    if (self) eng::destroy(self.get());
+  });  // nothing holds a faded ball
 
   auto* in = sleepingSequence(root, "FBs_In");
   scaleTo(*in, root, 1, kInSeconds, popIn());
@@ -297,10 +313,12 @@ eng::Object* buildPage(eng::Object* parent) {
     for (int y = 0; y < kReactorSize; ++y) {
       const bool edge = x == 0 || y == 0 || x == kReactorSize - 1 || y == kReactorSize - 1;
       const bool corner = (x == 0 || x == kReactorSize - 1) && (y == 0 || y == kReactorSize - 1);
-      if (corner) cornerMark(gridObject, {static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
+      if (corner)
+        cornerMark(gridObject, {static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
       if (!edge || corner) continue;
       auto* slot = eng::createObject("EdgeSlot", gridObject)->addComponent<eng::FrameRenderer>();
-      slot->object().setLocalPosition({static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
+      slot->object().setLocalPosition(
+          {static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
       slot->size = {kSlotSize, kSlotSize};
       slot->cut = kSlotCut;
       slot->corners = eng::FrameRenderer::kTopLeft | eng::FrameRenderer::kBottomRight;

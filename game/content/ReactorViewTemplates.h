@@ -15,10 +15,10 @@ inline constexpr std::string_view kReactorBall = "Prefab/Reactor/ElementBall";
 
 // The world's scale is fixed by the balls: they scatter within 1.5 world units of a cell's centre,
 // which the design draws about 40 pixels wide on a 120-pixel cell pitch.
-inline constexpr float kReactorCellSpace = 4.5f;                        // world units between cells
+inline constexpr float kReactorCellSpace = 4.5f;                          // world units between cells
 inline constexpr float kWorldPixelsPerUnit = 120.0f / kReactorCellSpace;  // layout pixels (1920x1080)
 inline constexpr float kCameraHalfHeight = 540.0f / kWorldPixelsPerUnit;  // the main camera's orthographic size
-inline constexpr float kBallSpeed = 18.0f;           // world units per second: a quarter second between neighbours
+inline constexpr float kBallSpeed = 18.0f;            // world units per second: a quarter second between neighbours
 inline constexpr float kTouchMoveThreshold = 1.125f;  // world units (30 pixels) a finger may slide and still tap
 
 void RegisterReactorViewTemplates();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackPlayer.h"
+
 #include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/event/ScreenEvents.h"
@@ -48,11 +49,14 @@ void ElementBall::OnEnterPage(Evt_EnterPage& message) {
   if (message.PageName != RAM::ENGINEROOMPAGE && message.PageName != RAM::ENGINEERROOMPAGE) return;
   Play(FBs_Hide);
   eng::Ref<ElementBall> self = this;
-  AnimationTimelineController::AddAnimation(kComeInDelay, [self] {
-    if (!self) return;
-    Play(self->FBs_Show);
-    Play(self->FBs_In);
-  }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      kComeInDelay,
+      [self] {
+        if (!self) return;
+        Play(self->FBs_Show);
+        Play(self->FBs_In);
+      },
+      nullptr);
 }
 
 void ElementBall::onDestroy() {

@@ -5,12 +5,13 @@
 // (switched off) while idle; the ball wakes one before playing it. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
 #include "game/framework/GridPos.h"
+
+#include <string_view>
 
 namespace eng {
 class FeedbackPlayer;

@@ -2,12 +2,11 @@
 
 #include "game/screens/GridManager.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Pointer.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/ReactionEvents.h"
@@ -18,10 +17,12 @@
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <string>
+
 namespace ember {
 
 namespace {
-constexpr int kLastPausedLayer = 9;     // later layers follow each other without a pause
+constexpr int kLastPausedLayer = 9;      // later layers follow each other without a pause
 constexpr float kShortestPause = 0.05f;  // seconds of scaled time
 constexpr float kLongestPause = 0.5f;    // seconds; also layer 0, where 1/L has no value
 }  // namespace
@@ -57,7 +58,8 @@ void GridManager::onUpdate() {
 }
 
 eng::Vec3 GridManager::GetIndexToWorldPos(GridPos indexPos) const {
-  return object().position() + eng::Vec3(space * static_cast<float>(indexPos.x), space * static_cast<float>(indexPos.y), 0);
+  return object().position() +
+         eng::Vec3(space * static_cast<float>(indexPos.x), space * static_cast<float>(indexPos.y), 0);
 }
 
 SimUI_Element* GridManager::GetElement(GridPos indexPos) const {

@@ -4,15 +4,16 @@
 // (NextLayerEvent). One per scene, reached through instance(). Main thread only.
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
 #include "game/framework/GridPos.h"
+
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace ember {
 
@@ -33,12 +34,12 @@ class GridManager final : public eng::Component {
   static GridManager* instance() { return s_instance.get(); }
 
   // Scene content (set by the builder before the manager starts).
-  GridPos mapSize{5, 5};  // cells of the reactor, edge included; the game's reactor is 7 x 7
-  float space = 1;        // world units between neighbouring cells
+  GridPos mapSize{5, 5};               // cells of the reactor, edge included; the game's reactor is 7 x 7
+  float space = 1;                     // world units between neighbouring cells
   std::string SimUI_Grid;              // template path of one cell control (holds a SimUI_Button_Grid)
   std::string Template_SimUI_Element;  // template path of one cell view (holds a SimUI_Element)
 
-  std::map<GridPos, eng::Ref<eng::Object>, IndexLess> Dict_Grid;  // never filled: see onUpdate
+  std::map<GridPos, eng::Ref<eng::Object>, IndexLess> Dict_Grid;       // never filled: see onUpdate
   std::map<GridPos, eng::Ref<SimUI_Element>, IndexLess> Dict_Element;  // the view of every inner cell
 
   // The manager's world position plus space * (x, y, 0), for any index (edge and outside too).
@@ -50,7 +51,7 @@ class GridManager final : public eng::Component {
   void Init_Kuang();
 
   // Bus listeners; messages of another class are ignored.
-  void OnMapInit(MapInitEvent& message);     // resets the views at once, not as a display step
+  void OnMapInit(MapInitEvent& message);      // resets the views at once, not as a display step
   void OnNextDepth(NextLayerEvent& message);  // queues the pause before the layer
 
   // The pause before layer `layer` of a replay, in seconds of scaled time.

@@ -3,10 +3,10 @@
 // map when the cursor enters). Made by GridManager, which sets IndexPos. Main thread only.
 #pragma once
 
-#include <string_view>
-
 #include "game/framework/GridPos.h"
 #include "game/ui/SimUI_Button.h"
+
+#include <string_view>
 
 namespace ember {
 

@@ -2,12 +2,11 @@
 
 #include "game/screens/SimUI_Element.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/feedback/FeedbackPlayer.h"
+
 #include "game/flow/LevelManager.h"
 #include "game/flow/Mgr.h"
 #include "game/flow/RAM.h"
@@ -20,6 +19,8 @@
 #include "game/screens/GridManager.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <utility>
+
 namespace ember {
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kSpotTriesNewBall = 10;      // a ball made in the cell
 constexpr int kSpotTriesArrivingBall = 5;  // a ball flying in from another cell
 constexpr int kActivatedPile = 4;          // a pile this big splits in the next layer
 constexpr std::size_t kNormalLookBalls = 3;
-constexpr float kCleanUpPause = 0.03f;     // seconds before each view's clean-up step is queued
+constexpr float kCleanUpPause = 0.03f;  // seconds before each view's clean-up step is queued
 
 ElementBall* BallOf(const eng::Ref<eng::Object>& ball) { return ball ? ball->getComponent<ElementBall>() : nullptr; }
 
@@ -128,9 +129,12 @@ void SimUI_Element::OnPlayerClickElement(PlayerClickElementEvent& message) {
 void SimUI_Element::OnElementFission(ElementFissionEvent& message) {
   if (!(message.from == IndexPos)) return;
   eng::Ref<SimUI_Element> self = this;
-  AnimationTimelineController::AddAnimation(0, [self] {
-    if (self) Play(self->FBs_Fission);
-  }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      0,
+      [self] {
+        if (self) Play(self->FBs_Fission);
+      },
+      nullptr);
 }
 
 void SimUI_Element::OnElementFusionResult(ElementFusionResultEvent& message) {
@@ -139,12 +143,15 @@ void SimUI_Element::OnElementFusionResult(ElementFusionResultEvent& message) {
     if (!(info.IndexPos == IndexPos)) continue;
     AnimationTimelineController::AddAnimation(0, nullptr, nullptr);
     if (info.Value < kActivatedPile) continue;
-    AnimationTimelineController::AddAnimation(0, [self] {
-      if (!self) return;
-      Play(self->FBs_Activing);
-      for (const auto& ball : self->Balls)  // the balls held when the step runs
-        if (ElementBall* b = BallOf(ball)) b->Pub_Red();
-    }, nullptr);
+    AnimationTimelineController::AddAnimation(
+        0,
+        [self] {
+          if (!self) return;
+          Play(self->FBs_Activing);
+          for (const auto& ball : self->Balls)  // the balls held when the step runs
+            if (ElementBall* b = BallOf(ball)) b->Pub_Red();
+        },
+        nullptr);
   }
 }
 
@@ -154,20 +161,29 @@ void SimUI_Element::OnBeforeNowLayerEnd(BeforeNowLayerEndEvent&) {}
 void SimUI_Element::OnHaveNoneStepRemain(HaveNoneStepRemainEvent&) {
   eng::Ref<SimUI_Element> self = this;
   // The clean-up goes to the end of the queue when the pause begins, behind every view's pause.
-  AnimationTimelineController::AddAnimation(kCleanUpPause, [self] {
-    AnimationTimelineController::AddAnimation(0, [self] {
-      if (self) self->CleanBalls();
-    }, nullptr);
-  }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      kCleanUpPause,
+      [self] {
+        AnimationTimelineController::AddAnimation(
+            0,
+            [self] {
+              if (self) self->CleanBalls();
+            },
+            nullptr);
+      },
+      nullptr);
 }
 
 void SimUI_Element::OnFissionElementMove(FissionElementMoveEvent& message) {
   if (!(message.FromIndex == IndexPos)) return;
   eng::Ref<SimUI_Element> self = this;
   const GridPos to = message.ToIndex;
-  AnimationTimelineController::AddAnimation(0, [self, to] {
-    if (self) self->MoveOneBall(to);
-  }, nullptr);
+  AnimationTimelineController::AddAnimation(
+      0,
+      [self, to] {
+        if (self) self->MoveOneBall(to);
+      },
+      nullptr);
 }
 
 // The move step: the oldest ball flies to the target cell's view, or out of the reactor.

@@ -5,18 +5,19 @@
 // a ball flies from list to list. Made by GridManager. Main thread only.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+
 #include "game/framework/GridPos.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 class FeedbackPlayer;

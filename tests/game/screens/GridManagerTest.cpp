@@ -1,29 +1,30 @@
 // The reactor grid view: building the grid, cell positions, resetting the cell views on a new map,
 // the pause queued before each layer, and the pile shown under the touch cursor.
 
-#include "game/screens/GridManager.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/game/screens/ReactorScene.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/test/TestGame.h"
+
 #include "game/content/ReactorViewTemplates.h"
 #include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/ReactionEvents.h"
 #include "game/screens/ElementBall.h"
+#include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Button_Grid.h"
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/SimUI_Cursor.h"
-#include "tests/game/screens/ReactorScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,8 @@ using views_test::ReactorScene;
 struct BareGrid {
   eng::test::Game game;
   GridManager* grid = nullptr;
-  BareGrid(GridPos mapSize, float space, eng::Vec3 at, double step = 1.0 / 128.0) : game(eng::test::GameOptions{.step = step}) {
+  BareGrid(GridPos mapSize, float space, eng::Vec3 at, double step = 1.0 / 128.0)
+      : game(eng::test::GameOptions{.step = step}) {
     ember::RegisterReactorViewTemplates();
     game.build([&] {
       eng::createObject("queue")->addComponent<AnimationTimelineController>();
@@ -84,7 +86,8 @@ TEST(GridManager, CellPositionsAreTheManagersPlusTheSpacingForAnyIndex) {
     EXPECT_EQ(g.grid->GetIndexToWorldPos({0, 3}), (eng::Vec3{1, -2 + 7.5f, 0}));           // an edge slot
     EXPECT_EQ(g.grid->GetIndexToWorldPos({-1, 9}), (eng::Vec3{1 - 2.5f, -2 + 22.5f, 0}));  // outside the reactor
     EXPECT_EQ(g.grid->GetElement({3, 5})->object().position(), g.grid->GetIndexToWorldPos({3, 5}));
-    for (GridPos none : {GridPos{0, 3}, GridPos{6, 6}, GridPos{7, 3}, GridPos{-1, -1}}) EXPECT_EQ(g.grid->GetElement(none), nullptr);
+    for (GridPos none : {GridPos{0, 3}, GridPos{6, 6}, GridPos{7, 3}, GridPos{-1, -1}})
+      EXPECT_EQ(g.grid->GetElement(none), nullptr);
   }
   BareGrid small({5, 5}, 1, {});
   EXPECT_NE(small.grid->GetElement({3, 3}), nullptr);
@@ -106,9 +109,8 @@ TEST(GridManager, LayerPauseFollowsTheTable) {
     int layer;
     float seconds;
   };
-  const Case cases[] = {{0, 0.5f},      {1, 0.5f},     {2, 0.5f},      {3, 1.0f / 3},   {4, 0.25f},   {5, 0.2f},
-                        {6, 1.0f / 6}, {7, 1.0f / 7}, {8, 0.125f},    {9, 1.0f / 9},  {10, 0},      {11, 0},
-                        {499, 0}};
+  const Case cases[] = {{0, 0.5f},     {1, 0.5f},   {2, 0.5f},     {3, 1.0f / 3}, {4, 0.25f}, {5, 0.2f}, {6, 1.0f / 6},
+                        {7, 1.0f / 7}, {8, 0.125f}, {9, 1.0f / 9}, {10, 0},       {11, 0},    {499, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("layer " + std::to_string(c.layer));
     EXPECT_FLOAT_EQ(GridManager::LayerPause(c.layer), c.seconds);
@@ -126,9 +128,11 @@ TEST(GridManager, NextLayerEventHoldsTheReplayForThePause) {
     SCOPED_TRACE("layer " + std::to_string(c.layer));
     BareGrid g({7, 7}, 1, {}, 0.125);
     std::uint64_t markFrame = 0, afterFrame = 0;
-    AnimationTimelineController::AddAnimation(0, [&] { markFrame = eng::Time::frameCount(); }, nullptr);
+    AnimationTimelineController::AddAnimation(
+        0, [&] { markFrame = eng::Time::frameCount(); }, nullptr);
     ReactorScene::send(ember::ReferencePool::Spawn<ember::NextLayerEvent>()->Set(c.layer));
-    AnimationTimelineController::AddAnimation(0, [&] { afterFrame = eng::Time::frameCount(); }, nullptr);
+    AnimationTimelineController::AddAnimation(
+        0, [&] { afterFrame = eng::Time::frameCount(); }, nullptr);
     g.game.runFrames(12);
     ASSERT_NE(markFrame, 0u);
     EXPECT_EQ(afterFrame - markFrame, static_cast<std::uint64_t>(1 + c.frames));  // mark, then the pause

@@ -2,13 +2,9 @@
 
 #include "tests/game/screens/ReactorScene.h"
 
-#include <atomic>
-#include <stdexcept>
-#include <string>
-#include <unistd.h>
-
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+
 #include "game/content/GameScene.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/flow/GameMain.h"
@@ -24,10 +20,15 @@
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
 namespace views_test {
 
 namespace {
-constexpr const char* kTables[] = {"sample_tbitem", "tech_tbboost", "tech_tbtechtree", "loc_tblocalization",
+constexpr const char* kTables[] = {"sample_tbitem",    "tech_tbboost",  "tech_tbtechtree", "loc_tblocalization",
                                    "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"};
 }  // namespace
 
@@ -38,7 +39,8 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed) : m_game(eng::test::
   const auto json = m_assets / "Config" / "Json";
   std::filesystem::create_directories(json);
   const auto tables = std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables";
-  for (const char* t : kTables) std::filesystem::copy_file(tables / (std::string(t) + ".json"), json / (std::string(t) + ".json"));
+  for (const char* t : kTables)
+    std::filesystem::copy_file(tables / (std::string(t) + ".json"), json / (std::string(t) + ".json"));
   m_oldRoot = eng::Resources::root();
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();

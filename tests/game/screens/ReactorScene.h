@@ -3,12 +3,13 @@
 // views and send the model's messages. One at a time; restores the resource root afterwards.
 #pragma once
 
+#include "engine/test/TestGame.h"
+
+#include "game/framework/GridPos.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
-
-#include "engine/test/TestGame.h"
-#include "game/framework/GridPos.h"
 
 namespace ember {
 class ElementBall;
@@ -36,10 +37,10 @@ class ReactorScene {
 
   static ember::GridManager& grid();
   static ember::SimUI_Element& view(ember::GridPos cell);  // throws when the cell has no view
-  static ember::Map& map();                                 // the current map; throws without one
-  static int balls(ember::GridPos cell);                    // live balls in the cell's list
-  static int pile(ember::GridPos cell);                     // the model's pile, -1 without one
-  static std::size_t waitingSteps();                        // display steps not yet begun
+  static ember::Map& map();                                // the current map; throws without one
+  static int balls(ember::GridPos cell);                   // live balls in the cell's list
+  static int pile(ember::GridPos cell);                    // the model's pile, -1 without one
+  static std::size_t waitingSteps();                       // display steps not yet begun
 
  private:
   std::filesystem::path m_assets;

@@ -1,11 +1,7 @@
 // A reaction replayed by the reactor views: the balls follow the model layer by layer, the cell
 // views' steps (split flash, activation, flights, clean-up) and the balls' come-in on a page entry.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
+#include "tests/game/screens/ReactorScene.h"
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -14,6 +10,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleEffect.h"
+
 #include "game/content/ReactorViewTemplates.h"
 #include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
@@ -28,7 +25,12 @@
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
-#include "tests/game/screens/ReactorScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,8 +48,8 @@ struct SlotStandIn final : eng::Component {
   void OnGiveBack(ember::PluginElementGiveBackEvent& m) {
     for (const ember::AddGrid& target : m.toGrids)
       for (int i = 0; i < target.value; ++i)
-        AnimationTimelineController::AddAnimation(ember::RAM::BALL_MOVE_DURATION, [from = m.from, to = target.to] { Emit(from, to); },
-                                                  nullptr);
+        AnimationTimelineController::AddAnimation(
+            ember::RAM::BALL_MOVE_DURATION, [from = m.from, to = target.to] { Emit(from, to); }, nullptr);
   }
   static void Emit(GridPos from, GridPos to) {
     ember::GridManager& grid = ReactorScene::grid();
@@ -98,7 +100,12 @@ struct LayerProbe final : eng::Component {
   void OnEndLink(ember::EndLinkEvent&) { Queue(); }
   void Queue() {
     eng::Ref<LayerProbe> self = this;
-    AnimationTimelineController::AddAnimation(0, [self] { if (self) self->seen.push_back(BallCounts()); }, nullptr);
+    AnimationTimelineController::AddAnimation(
+        0,
+        [self] {
+          if (self) self->seen.push_back(BallCounts());
+        },
+        nullptr);
   }
 
  protected:
@@ -123,7 +130,8 @@ struct ReplayScene : ReactorScene {
     frames(1);
   }
   void runUntilIdle(int limit = 20000) {
-    for (int i = 0; i < limit && (waitingSteps() > 0 || AnimationTimelineController::GetIsAnimationRunning()); ++i) frames(1);
+    for (int i = 0; i < limit && (waitingSteps() > 0 || AnimationTimelineController::GetIsAnimationRunning()); ++i)
+      frames(1);
   }
 };
 
@@ -236,7 +244,7 @@ TEST(Replay, AMoveStepFliesTheOldestBallToTheTargetOrOutOfTheReactor) {
   EXPECT_EQ(ReactorScene::view({2, 1}).Balls.back(), next);
   EXPECT_EQ(next->parent(), &ReactorScene::view({2, 1}).object());
   EXPECT_TRUE(ReactorScene::view({2, 4}).FBs_Normal->isPlaying());  // 3 left: the normal look
-  s.frames(120);  // a quarter second a cell: the flight is over
+  s.frames(120);                                                    // a quarter second a cell: the flight is over
   const eng::Vec3 centre = ReactorScene::grid().GetIndexToWorldPos({2, 1});
   EXPECT_LE(eng::distance(next->position(), centre), ember::RAM::RANDOMRADIUS + 1e-4f);
 }
@@ -273,7 +281,8 @@ TEST(Replay, AFusionReportQueuesOneStepAndAnActivationForAPileOfFour) {
       const eng::Color look = ball->getComponent<eng::ParticleEffect>()->startColor;
       EXPECT_NEAR(look.r, c.red ? eng::Palette::warning.r : eng::Palette::bright.r, 1e-3f);
     }
-    const eng::Color frame = ReactorScene::view({2, 4}).object().findChild("Kuang")->getComponent<eng::FrameRenderer>()->lineColor;
+    const eng::Color frame =
+        ReactorScene::view({2, 4}).object().findChild("Kuang")->getComponent<eng::FrameRenderer>()->lineColor;
     EXPECT_NEAR(frame.r, c.red ? eng::Palette::warning.r : eng::Palette::dim.r, 1e-3f);
   }
 }
@@ -309,7 +318,8 @@ TEST(Replay, ABallComesInOnlyWhenTheFirstPageChangeItHearsIsTheReactorOrThePlugi
     // Every ball of the map (24 of them) queues its own come-in step.
     EXPECT_EQ(ReactorScene::waitingSteps() - before, c.comesIn ? 24u : 0u);
     EXPECT_EQ(ball->localScale().x, c.comesIn ? 0.0f : 1.0f);  // hidden until its step
-    for (std::size_t i = 1; i < c.pages.size(); ++i) ReactorScene::send(ReferencePool::Spawn<ember::Evt_EnterPage>()->Set(c.pages[i]));
+    for (std::size_t i = 1; i < c.pages.size(); ++i)
+      ReactorScene::send(ReferencePool::Spawn<ember::Evt_EnterPage>()->Set(c.pages[i]));
     EXPECT_EQ(ReactorScene::waitingSteps() - before, c.comesIn ? 24u : 0u);  // later changes do nothing
     s.frames(90);
     EXPECT_EQ(ball->localScale().x, 1.0f);
