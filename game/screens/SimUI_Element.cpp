@@ -195,8 +195,10 @@ void SimUI_Element::MoveOneBall(GridPos to) {
     ElementBall* flying = BallOf(ball);
     GridManager* grid = GridManager::instance();
     const Map* map = CurrentMap();
-    // Without a map or a view at the target (a grid smaller than the map), the ball leaves.
-    SimUI_Element* target = (grid && map && map->IsInElementRange(to)) ? grid->GetElement(to) : nullptr;
+    // The current map says whether the target is inside the reactor; once the level is left
+    // (no map) the grid does. Without a view there (a grid smaller than the map) the ball leaves.
+    const bool inside = map ? map->IsInElementRange(to) : true;
+    SimUI_Element* target = (grid && inside) ? grid->GetElement(to) : nullptr;
     eng::Vec3 destination;
     if (target) {
       target->AddBall(ball.get());

@@ -12,6 +12,8 @@
 #include "engine/render/ParticleEffect.h"
 
 #include "game/content/ReactorViewTemplates.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Mgr.h"
 #include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
@@ -247,6 +249,24 @@ TEST(Replay, AMoveStepFliesTheOldestBallToTheTargetOrOutOfTheReactor) {
   s.frames(120);                                                    // a quarter second a cell: the flight is over
   const eng::Vec3 centre = ReactorScene::grid().GetIndexToWorldPos({2, 1});
   EXPECT_LE(eng::distance(next->position(), centre), ember::RAM::RANDOMRADIUS + 1e-4f);
+}
+
+// Once the level is left there is no current map: the grid decides where a step's ball goes.
+TEST(Replay, AMoveStepAfterTheLevelWasLeftStillHandsTheBallToTheTargetView) {
+  ReactorScene s;
+  s.enter("sparse");
+  s.frames(3);
+  ember::Mgr::I()->LevelManager()->ExitLevel();
+  s.frames(1);
+  ASSERT_EQ(ember::Mgr::I()->LevelManager()->NowMap(), nullptr);
+  const eng::Ref<eng::Object> ball = ReactorScene::view({2, 4}).Balls.front();
+  ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set({2, 4}, {2, 3}));
+  s.frames(1);
+  EXPECT_EQ(ReactorScene::balls({2, 4}), 4);
+  EXPECT_EQ(ReactorScene::view({2, 3}).Balls.back(), ball);
+  ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set({2, 4}, {0, 4}));
+  s.frames(120);
+  EXPECT_EQ(ReactorScene::balls({2, 4}), 3);  // an edge cell still takes the ball out
 }
 
 TEST(Replay, AMoveStepFromAnEmptyViewMovesNothingAndStillPlaysTheNormalLook) {
