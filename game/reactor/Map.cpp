@@ -433,8 +433,9 @@ void Map::FusionOneGrid_StraightDirection(GridPos center, GridPos dir) {
                       (dir.y == 0 || dir.y == 1 || dir.y == -1);
   if (!isStep) throw std::invalid_argument("注意，dir只能传入上下左右");
   const int reach = std::max(_width, _height);
+  GridPos cell = center;
   for (int i = 1; i <= reach; ++i) {
-    const GridPos cell{center.x + i * dir.x, center.y + i * dir.y};
+    cell = {cell.x + dir.x, cell.y + dir.y};
     if (IsInInerMap(cell)) {
       const Element* e = GetElement(cell);
       if (!e || e->Value() <= 0) continue;  // passes over empty cells
