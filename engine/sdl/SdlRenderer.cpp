@@ -8,6 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -226,16 +230,12 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
 
 void SdlRenderer::blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color c) {
   SDL_RenderFlush(m_renderer);  // everything queued before lands first
-  // Four channels in 16-bit lanes of one 64-bit word: B, R, G, A. Source times alpha plus
-  // destination times (255 - alpha) stays under 65281, so no lane spills; /255 with rounding.
-  auto spread = [](std::uint32_t p) {
-    const std::uint64_t x = p;
-    return (x | (x << 24)) & 0x00FF00FF00FF00FFull;
-  };
-  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
-  const std::uint64_t inv = 255u - c.a;
-  const std::uint32_t src = (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  const std::uint64_t srcTerm = spread(src) * c.a + 0x0080008000800080ull;
+  // Per channel: (destination * (255 - alpha) + source * alpha) / 255, rounded; the sum stays
+  // under 65281, so 16-bit lanes never overflow. ARGB8888 is bytes B, G, R, A in memory.
+  const std::uint16_t inv = static_cast<std::uint16_t>(255 - c.a);
+  const std::uint16_t term[4] = {
+      static_cast<std::uint16_t>(c.b * c.a + 128), static_cast<std::uint16_t>(c.g * c.a + 128),
+      static_cast<std::uint16_t>(c.r * c.a + 128), static_cast<std::uint16_t>(255 * c.a + 128)};
   SDL_LockSurface(m_target);
   for (const SDL_FRect& r : rects) {
     // Pixel centres inside the rect, clipped to the surface: what the fill would cover.
@@ -244,13 +244,31 @@ void SdlRenderer::blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color c)
     const int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
     const int y1 = std::min(m_target->h, static_cast<int>(std::ceil(r.y + r.h - 0.5f)));
     for (int y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_target->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * m_target->pitch);
-      for (int x = x0; x < x1; ++x) {
-        std::uint64_t t = spread(row[x]) * inv + srcTerm;
-        t = ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
-        row[x] = static_cast<std::uint32_t>((t & 0x00FF00FFu) | ((t >> 24) & 0xFF00FF00u));
+      auto* row = static_cast<std::uint8_t*>(m_target->pixels) + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+      int x = x0;
+#if defined(__SSE2__)
+      const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
+      const __m128i vterm =
+          _mm_set_epi16(static_cast<short>(term[3]), static_cast<short>(term[2]), static_cast<short>(term[1]),
+                        static_cast<short>(term[0]), static_cast<short>(term[3]), static_cast<short>(term[2]),
+                        static_cast<short>(term[1]), static_cast<short>(term[0]));
+      const __m128i zero = _mm_setzero_si128();
+      for (; x + 4 <= x1; x += 4) {  // four pixels a step
+        auto* at = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
+        const __m128i p = _mm_loadu_si128(at);
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), vinv), vterm);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), vinv), vterm);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
       }
+#endif
+      for (; x < x1; ++x)
+        for (int k = 0; k < 4; ++k) {
+          std::uint8_t& v = row[static_cast<std::ptrdiff_t>(x) * 4 + k];
+          const std::uint32_t t = std::uint32_t{v} * inv + term[k];
+          v = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+        }
     }
   }
   SDL_UnlockSurface(m_target);
