@@ -55,7 +55,7 @@ int play(std::span<const std::string> args) {
   }
   std::unique_ptr<eng::SdlBackend> backend;
   try {
-    backend = std::make_unique<eng::SdlBackend>();
+    backend = std::make_unique<eng::SdlBackend>(eng::SdlWindowOptions{.title = "Ember Ark"});
   } catch (const eng::NoDisplayError& e) {
     std::fprintf(stderr,
                  "emberark play: %s.\nThe game needs a display; without one, run it under a virtual display:\n"

@@ -25,7 +25,7 @@ class NoDisplayError : public std::runtime_error {
 };
 
 struct SdlWindowOptions {
-  std::string title = "Ember Ark";
+  std::string title;        // the window title; the application names itself
   Vec2 layout{1920, 1080};  // layout pixels the game is built for
   int width = 1280;         // window pixels at start; the user may resize
   int height = 720;
