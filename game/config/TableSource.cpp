@@ -36,8 +36,9 @@ Json readTableRoot(const TableSource& source, std::string_view tableName) {
   if (!text) throw TableFormatError(file, "", "", "the table to be present (all seven are required)", "no such table");
   try {
     return Json::parse(*text);
-  } catch (const Json::parse_error& error) {
-    // what() reads "[json.exception.parse_error.101] parse error at line 1, ..."; keep the useful part.
+  } catch (const Json::exception& error) {
+    // A parse error, or a number too large to hold (out_of_range.406). what() reads
+    // "[json.exception.parse_error.101] parse error at line 1, ..."; keep the useful part.
     std::string detail = error.what();
     if (const auto cut = detail.find("] "); cut != std::string::npos) detail.erase(0, cut + 2);
     throw TableFormatError(file, "", "", "valid JSON text", detail);

@@ -77,7 +77,7 @@ GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_v
   Json root;
   try {
     root = Json::parse(jsonText);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     throw cfg::TableFormatError(std::string(file), "", "", "JSON text", e.what());
   }
   if (!root.is_object()) throw cfg::TableFormatError(std::string(file), "", "", "an object", describe(root));

@@ -88,6 +88,7 @@ std::vector<BadCase> badCases() {
        "exchange_column.id", "a number"},
       {"duplicate item", "sample_tbitem", Json::array({item(4), item(4)}).dump(), "#1 (id \"4\")", "id", "#0 has it"},
       {"not JSON", "tech_tbboost", "[{\"ID\": }", "", "", "valid JSON text"},
+      {"number too large to hold", "tech_tbboost", "[{\"ID\": 2e999999999}]", "", "", "valid JSON text"},
 
       // Faults that play would meet later, refused at load.
       {"duplicate level id in a chapter", "map_tbchapter",
