@@ -6,8 +6,24 @@
 #include "game/framework/GridPos.h"
 #include "game/framework/IReference.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+// Set in sanitizer builds: message memory goes straight back to the allocator there.
+#ifndef EMBER_MESSAGE_MEMORY_UNCHECKED
+#if defined(__SANITIZE_ADDRESS__)
+#define EMBER_MESSAGE_MEMORY_UNCHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_MESSAGE_MEMORY_UNCHECKED 1
+#endif
+#endif
+#endif
+#ifndef EMBER_MESSAGE_MEMORY_UNCHECKED
+#define EMBER_MESSAGE_MEMORY_UNCHECKED 0
+#endif
 #include <string_view>
 
 namespace ember {
@@ -80,6 +96,36 @@ class EventMessage : public IEventMessage {
  public:
   EventMessage() : IEventMessage(EventIdOf<T>()) {}
   std::string_view ClassName() const final { return T::kClassName; }
+
+#if !EMBER_MESSAGE_MEMORY_UNCHECKED
+  // A message of a class nobody listens to is deleted after its send, so a reaction heard by few
+  // views would hit the allocator for nearly every message. The memory of deleted messages is kept
+  // per class and reused; the objects are still destroyed and built anew (constructor defaults).
+  // Sanitizer builds skip this so that a use after delete is still caught.
+  static void* operator new(std::size_t size) {
+    auto& spare = spareMemory();
+    if (size != sizeof(T) || spare.empty()) return ::operator new(size);
+    void* p = spare.back();
+    spare.pop_back();
+    return p;
+  }
+  static void operator delete(void* p, std::size_t size) {
+    auto& spare = spareMemory();
+    if (size != sizeof(T) || spare.size() >= kMaxSpare) {
+      ::operator delete(p);
+      return;
+    }
+    spare.push_back(p);
+  }
+
+ private:
+  static constexpr std::size_t kMaxSpare = 4096;  // blocks per class; past this memory goes back
+  static std::vector<void*>& spareMemory() {
+    // Never destroyed: pooled messages may be deleted during static destruction.
+    static auto* spare = new std::vector<void*>();
+    return *spare;
+  }
+#endif
 };
 
 }  // namespace ember
