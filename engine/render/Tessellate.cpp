@@ -72,13 +72,17 @@ void strokeAsRects(DrawCommand& rects, DrawCommand& others, std::span<const Vec2
   if (n < 2 || !(width > 0)) return;
   const float hw = width / 2;
   const std::size_t segments = (loop && n > 2) ? n : n - 1;
+  const bool closed = loop && n > 2;
   for (std::size_t i = 0; i < segments; ++i) {
     const Vec2 a = p[i], b = p[(i + 1) % n];
+    // Joints get a square end half the width long (closing a right angle); open ends stay flat,
+    // so dashes keep their length.
+    const float extA = (closed || i > 0) ? hw : 0, extB = (closed || i + 1 < segments) ? hw : 0;
     if (std::fabs(a.y - b.y) < kSamePoint) {
-      const float x0 = std::min(a.x, b.x) - hw, x1 = std::max(a.x, b.x) + hw;
+      const float x0 = a.x < b.x ? a.x - extA : b.x - extB, x1 = a.x < b.x ? b.x + extB : a.x + extA;
       rects.addRect(x0, a.y - hw, x1 - x0, width, color);
     } else if (std::fabs(a.x - b.x) < kSamePoint) {
-      const float y0 = std::min(a.y, b.y) - hw, y1 = std::max(a.y, b.y) + hw;
+      const float y0 = a.y < b.y ? a.y - extA : b.y - extB, y1 = a.y < b.y ? b.y + extB : a.y + extA;
       rects.addRect(a.x - hw, y0, width, y1 - y0, color);
     } else {
       const Vec2 two[] = {a, b};

@@ -15,8 +15,8 @@ namespace eng::tessellate {
 // distinct points draw nothing.
 void stroke(DrawCommand& out, std::span<const Vec2> points, bool loop, float width, Color color);
 // The same stroke split for fast drawing: axis-aligned segments become rects (into rects, with
-// square ends half the width long, so right-angle corners close as a mitre would), the others
-// flat-ended quads (into others). For frames, whose edges are nearly all axis-aligned.
+// square ends half the width long at joints, so right-angle corners close as a mitre would, and
+// flat open ends), the others flat-ended quads (into others). For frames, whose edges are nearly all axis-aligned.
 void strokeAsRects(DrawCommand& rects, DrawCommand& others, std::span<const Vec2> points, bool loop, float width,
                    Color color);
 // A convex polygon as a triangle fan (concave outlines must be split by the caller).
