@@ -50,6 +50,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
   if (m_parent) std::erase(m_parent->m_children, this);
   m_parent = parent;
   if (parent) parent->m_children.push_back(this);
+  refreshActiveInHierarchy();
   if (keepWorldPosition) setPosition(worldPos);
   if (parent && parent->m_pendingDestroy) m_world->destroy(this);
   const bool nowActive = activeInHierarchy();
@@ -76,16 +77,16 @@ Object* Object::findChild(std::string_view name) const {
   return nullptr;
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->m_parent)
-    if (!o->m_activeSelf) return false;
-  return true;
+void Object::refreshActiveInHierarchy() {
+  m_activeInHierarchy = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+  for (Object* c : m_children) c->refreshActiveInHierarchy();
 }
 
 void Object::setActive(bool active) {
   if (m_activeSelf == active) return;
   const bool wasActive = activeInHierarchy();
   m_activeSelf = active;
+  refreshActiveInHierarchy();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) m_world->onActiveChanged(this, nowActive);
 }

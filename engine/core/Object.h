@@ -51,7 +51,7 @@ class Object final : public Referent {
 
   // --- activation
   bool activeSelf() const { return m_activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return m_activeInHierarchy; }  // cached: read by every phase walk
   void setActive(bool active);
   bool pendingDestroy() const { return m_pendingDestroy; }
 
@@ -75,6 +75,7 @@ class Object final : public Referent {
   friend class World;
   void attachComponent(std::unique_ptr<Component> c, std::string_view typeName);
   void collectSubtree(std::vector<Object*>& out, bool includeInactive);
+  void refreshActiveInHierarchy();  // after activeSelf or the parent changed
 
   World* m_world;
   std::string m_name;
@@ -85,6 +86,7 @@ class Object final : public Referent {
   std::vector<Object*> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_activeSelf = true;
+  bool m_activeInHierarchy = true;
   bool m_pendingDestroy = false;
   bool m_keepAcrossScenes = false;
 };
