@@ -22,11 +22,12 @@ namespace {
 constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin ring) before a reaction
 }  // namespace
 
-void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed) {
-  // Preferences (the consent flag) go to a private folder, never the player's own.
-  const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  eng::App::setDataFolder(data);
+void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData) {
+  if (privateData) {
+    const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    eng::App::setDataFolder(data);
+  }
 
   world.batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid

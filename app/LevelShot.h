@@ -1,4 +1,4 @@
-// LevelShot: sets the game scene up for `emberark shot --level ID [--react]`: the real scene,
+// LevelShot: sets the game scene up for `emberark shot|play --level ID [--react]`: the real scene,
 // a run begun, the level entered through the level manager and, on request, its reaction started,
 // so the frames that follow show the reactor page and the reaction's replay.
 #pragma once
@@ -13,6 +13,8 @@ class World;
 namespace app {
 
 // Throws eng::UsageError naming the level when the chapter has no level of that id.
-void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed);
+// privateData: preferences (the consent flag) go to a temporary folder, never the player's own.
+void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed,
+                    bool privateData = true);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 
 #include "game/config/TableFormatError.h"
+#include "game/content/CursorTemplate.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/content/StartupPanelTemplates.h"
@@ -23,6 +24,9 @@
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeMgr.h"
 #include "game/ui/AnimationTimelineController.h"
+#include "game/ui/CRTController.h"
+#include "game/ui/CRTRenderFeature.h"
+#include "game/ui/SimUI_Cursor.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +35,8 @@
 
 namespace ember {
 namespace {
+
+constexpr float kScanLineCount = 270;  // four-pixel line pairs on a 1080-pixel screen, as the designs show
 
 using Json = nlohmann::ordered_json;
 
@@ -157,7 +163,19 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
   //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
   eng::createObject("AnimationTimelineController")->addComponent<AnimationTimelineController>();
-  eng::createObject("Main Camera")->addComponent<eng::Camera>()->orthographicSize = kCameraHalfHeight;
+  eng::Object* camera = eng::createObject("Main Camera");
+  camera->addComponent<eng::Camera>()->orthographicSize = kCameraHalfHeight;
+  auto* scanLines = camera->addComponent<CRTRenderFeature>();
+  scanLines->material = CRTRenderFeature::MakeMaterial();
+  auto* crt = camera->addComponent<CRTController>();
+  crt->crtMaterial = scanLines->material;
+  crt->scanLineCount = kScanLineCount;
+
+  // The touch cursor, before the pages: controls read it through RuntimeDataMgr (whose Instance
+  // is set only when the builder's creation hooks run, so it is looked up here).
+  RegisterCursorTemplate();
+  if (auto* cursor = eng::Resources::instantiate(kCursorTemplate))
+    eng::findComponent<RuntimeDataMgr>()->Cursor = cursor->getComponent<SimUI_Cursor>();
 
   // 10. The reactor page under the screen root. Views subscribe when they start, in creation
   //     order, and the bus calls the newest listener first: for one message, a view created
