@@ -11,8 +11,8 @@
 namespace app {
 
 struct Command {
-  std::string name;     // the word after "emberark"
-  std::string usage;    // one line: arguments and what it does
+  std::string name;                                           // the word after "emberark"
+  std::string usage;                                          // one line: arguments and what it does
   std::function<int(std::span<const std::string> args)> run;  // args after the name; returns the exit code
 };
 

@@ -2,15 +2,16 @@
 // Shows the game's first scene once one is registered, the engine's primitives scene until then;
 // --level enters a level of the chapter (and --react starts its reaction) the way `shot` does.
 
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "app/Command.h"
-#include "app/SceneOptions.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlBackend.h"
+
+#include "app/Command.h"
+#include "app/SceneOptions.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 

@@ -2,13 +2,14 @@
 
 #include "app/SceneOptions.h"
 
-#include <charconv>
-
-#include "app/LevelShot.h"
 #include "engine/canvas/TextScene.h"
 #include "engine/core/Errors.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitivesScene.h"
+
+#include "app/LevelShot.h"
+
+#include <charconv>
 
 namespace app {
 
@@ -37,7 +38,8 @@ std::optional<std::string> readSceneOption(std::span<const std::string> args, st
   } else if (a == "--level") {
     o.level = v;
   } else if (a == "--seed") {
-    if (!parseCount(v, n) || n < 0 || n > 4294967295LL) return "--seed takes a whole number from 0 to 4294967295, got \"" + v + "\"";
+    if (!parseCount(v, n) || n < 0 || n > 4294967295LL)
+      return "--seed takes a whole number from 0 to 4294967295, got \"" + v + "\"";
     o.seed = static_cast<std::uint32_t>(n);
   } else {
     if (!parseCount(v, n) || n < 1) return "--frames takes a whole number of 1 or more, got \"" + v + "\"";
@@ -57,12 +59,18 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
     setUpLevelShot(world, o.level, o.react, o.seed, privateData);
     return;
   }
-  const std::string scene = !o.scene.empty() ? o.scene : eng::Scenes::has(kStartScene) ? std::to_string(kStartScene) : "primitives";
+  const std::string scene = !o.scene.empty()                ? o.scene
+                            : eng::Scenes::has(kStartScene) ? std::to_string(kStartScene)
+                                                            : "primitives";
   long long index = 0;
-  if (scene == "primitives") world.batch([] { eng::buildPrimitivesScene(); });
-  else if (scene == "text") world.batch([] { eng::buildTextScene(); });
-  else if (parseCount(scene, index)) world.loadSceneNow(static_cast<int>(index));
-  else throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\", \"text\" or a scene index");
+  if (scene == "primitives")
+    world.batch([] { eng::buildPrimitivesScene(); });
+  else if (scene == "text")
+    world.batch([] { eng::buildTextScene(); });
+  else if (parseCount(scene, index))
+    world.loadSceneNow(static_cast<int>(index));
+  else
+    throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\", \"text\" or a scene index");
 }
 
 std::string describeScene(const SceneOptions& o) {

@@ -15,9 +15,9 @@ class World;
 namespace app {
 
 struct SceneOptions {
-  std::string scene;     // empty: the game's first scene when registered, else the primitives
-  std::string level;     // a LevelID of the chapter; empty: no level entered
-  bool react = false;    // with level: start its reaction
+  std::string scene;   // empty: the game's first scene when registered, else the primitives
+  std::string level;   // a LevelID of the chapter; empty: no level entered
+  bool react = false;  // with level: start its reaction
   std::uint32_t seed = 1;
   long long frames = 0;  // 0: the command's own default
 };

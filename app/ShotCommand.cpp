@@ -2,15 +2,16 @@
 // writes the last frame as a 1920x1080 PNG. The scene is the one `play` would show unless named;
 // --level shoots the game scene with that level entered, --react N frames into its reaction.
 
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "app/Command.h"
-#include "app/SceneOptions.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/sdl/OffscreenBackend.h"
+
+#include "app/Command.h"
+#include "app/SceneOptions.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // emberark: the game and its tools in one executable; dispatches to the registered subcommands.
 
+#include "app/Command.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
-
-#include "app/Command.h"
 
 namespace app {
 std::vector<Command>& commands() {

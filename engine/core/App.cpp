@@ -2,10 +2,10 @@
 
 #include "engine/core/App.h"
 
-#include <cstdlib>
-
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+
+#include <cstdlib>
 
 #ifndef ENG_APP_VERSION
 #define ENG_APP_VERSION "0.0.0"
@@ -28,7 +28,8 @@ std::filesystem::path dataFolder() {
   if (!dataFolderOverride().empty()) return dataFolderOverride();
   if (const char* env = std::getenv("EMBERARK_DATA"); env && *env) return env;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "emberark";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/emberark";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/emberark";
   return std::filesystem::temp_directory_path() / "emberark";
 }
 

@@ -9,10 +9,10 @@
 namespace eng {
 class World;
 namespace App {
-void quit();                          // the loop ends after this frame
+void quit();  // the loop ends after this frame
 void openURL(const std::string& url);
-std::string_view version();           // the project version, e.g. "0.1.0"
-std::filesystem::path dataFolder();   // EMBERARK_DATA, else $XDG_DATA_HOME/emberark, else ~/.local/share/emberark
+std::string_view version();          // the project version, e.g. "0.1.0"
+std::filesystem::path dataFolder();  // EMBERARK_DATA, else $XDG_DATA_HOME/emberark, else ~/.local/share/emberark
 void setDataFolder(std::filesystem::path folder);
 // Runs frames on the world until its backend reports a quit; maxFrames 0 = no limit.
 void run(World& world, std::uint64_t maxFrames = 0);

@@ -13,9 +13,7 @@ void Component::setEnabled(bool on) {
   m_object->world().onEnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return m_enabled && !m_pendingDestroy && m_object->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return m_enabled && !m_pendingDestroy && m_object->activeInHierarchy(); }
 
 RoutineHandle Component::startRoutine(Routine routine) {
   return m_object->world().startRoutine(*this, std::move(routine));

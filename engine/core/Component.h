@@ -3,10 +3,10 @@
 // Routines started by a component are owned by it: stopped when it is deactivated or destroyed.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+
+#include <string_view>
 
 namespace eng {
 

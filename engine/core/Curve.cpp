@@ -22,15 +22,16 @@ void Curve::setKeys(std::vector<Keyframe> keys) {
 }
 
 int Curve::addKey(Keyframe key) {
-  auto it = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto it =
+      std::upper_bound(m_keys.begin(), m_keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   it = m_keys.insert(it, key);
   return static_cast<int>(it - m_keys.begin());
 }
 
 void Curve::moveKey(int index, Keyframe key) {
   if (index < 0 || index >= static_cast<int>(m_keys.size()))
-    throw std::out_of_range("Curve::moveKey(" + std::to_string(index) + ") with " + std::to_string(m_keys.size()) + " keys");
+    throw std::out_of_range("Curve::moveKey(" + std::to_string(index) + ") with " + std::to_string(m_keys.size()) +
+                            " keys");
   m_keys.erase(m_keys.begin() + index);
   addKey(key);
 }

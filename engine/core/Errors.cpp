@@ -2,10 +2,10 @@
 
 #include "engine/core/Errors.h"
 
+#include "engine/core/Log.h"
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "engine/core/Log.h"
 
 namespace eng::detail {
 

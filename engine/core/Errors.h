@@ -20,9 +20,13 @@ void invariantLogged(const char* expr, const char* file, int line);
 }  // namespace eng
 
 #if defined(NDEBUG) && !defined(ENG_STRICT_INVARIANTS)
-#define ENG_INVARIANT(cond) \
-  do { if (!(cond)) ::eng::detail::invariantLogged(#cond, __FILE__, __LINE__); } while (0)
+#define ENG_INVARIANT(cond)                                                 \
+  do {                                                                      \
+    if (!(cond)) ::eng::detail::invariantLogged(#cond, __FILE__, __LINE__); \
+  } while (0)
 #else
-#define ENG_INVARIANT(cond) \
-  do { if (!(cond)) ::eng::detail::invariantFailed(#cond, __FILE__, __LINE__); } while (0)
+#define ENG_INVARIANT(cond)                                                 \
+  do {                                                                      \
+    if (!(cond)) ::eng::detail::invariantFailed(#cond, __FILE__, __LINE__); \
+  } while (0)
 #endif

@@ -2,10 +2,10 @@
 
 #include "engine/core/Input.h"
 
+#include "engine/core/World.h"
+
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/core/World.h"
 
 namespace eng {
 
@@ -14,7 +14,8 @@ int touchCount() { return static_cast<int>(world().input().touches.size()); }
 Touch touch(int index) {
   const auto& t = world().input().touches;
   if (index < 0 || index >= static_cast<int>(t.size()))
-    throw std::out_of_range("Input::touch(" + std::to_string(index) + ") with " + std::to_string(t.size()) + " touches");
+    throw std::out_of_range("Input::touch(" + std::to_string(index) + ") with " + std::to_string(t.size()) +
+                            " touches");
   return t[static_cast<std::size_t>(index)];
 }
 Vec2 mousePosition() { return world().input().mousePosition; }

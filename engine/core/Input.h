@@ -3,12 +3,12 @@
 // origin bottom-left, y up.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace eng {
 

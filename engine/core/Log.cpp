@@ -36,8 +36,10 @@ void write(LogKind kind, std::string_view text, std::string_view stack) {
   {
     std::lock_guard lock(s.mutex);
     if (s.echo) {
-      if (kind == LogKind::Log) std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
-      else std::fprintf(stderr, "%s: %.*s\n", std::string(logKindName(kind)).c_str(), int(text.size()), text.data());
+      if (kind == LogKind::Log)
+        std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+      else
+        std::fprintf(stderr, "%s: %.*s\n", std::string(logKindName(kind)).c_str(), int(text.size()), text.data());
     }
     if (s.recording) s.history.push_back(LogEntry{kind, std::string(text), std::string(stack)});
     if (t_inListener) return;  // what a listener logs reaches the sink only
@@ -78,10 +80,22 @@ void removeListener(int id) {
   std::erase_if(s.listeners, [id](const auto& p) { return p.first == id; });
 }
 
-void setEcho(bool on) { std::lock_guard lock(state().mutex); state().echo = on; }
-void setRecording(bool on) { std::lock_guard lock(state().mutex); state().recording = on; }
-std::vector<LogEntry> history() { std::lock_guard lock(state().mutex); return state().history; }
-void clearHistory() { std::lock_guard lock(state().mutex); state().history.clear(); }
+void setEcho(bool on) {
+  std::lock_guard lock(state().mutex);
+  state().echo = on;
+}
+void setRecording(bool on) {
+  std::lock_guard lock(state().mutex);
+  state().recording = on;
+}
+std::vector<LogEntry> history() {
+  std::lock_guard lock(state().mutex);
+  return state().history;
+}
+void clearHistory() {
+  std::lock_guard lock(state().mutex);
+  state().history.clear();
+}
 
 }  // namespace Log
 }  // namespace eng

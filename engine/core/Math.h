@@ -14,8 +14,16 @@ struct Vec2 {
   friend constexpr Vec2 operator*(float s, Vec2 a) { return {a.x * s, a.y * s}; }
   friend constexpr Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
   friend constexpr bool operator==(Vec2 a, Vec2 b) = default;
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   float length() const { return std::sqrt(x * x + y * y); }
 };
 
@@ -31,7 +39,12 @@ struct Vec3 {
   friend constexpr Vec3 operator*(float s, Vec3 a) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
   friend constexpr bool operator==(Vec3 a, Vec3 b) = default;
-  constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  constexpr Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
   float length() const { return std::sqrt(x * x + y * y + z * z); }
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };

@@ -2,18 +2,16 @@
 
 #include "engine/core/Object.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
+
+#include <algorithm>
 
 namespace eng {
 
 Object::Object(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
 Object::~Object() = default;
 
-Vec3 Object::lossyScale() const {
-  return m_parent ? scaled(m_parent->lossyScale(), m_localScale) : m_localScale;
-}
+Vec3 Object::lossyScale() const { return m_parent ? scaled(m_parent->lossyScale(), m_localScale) : m_localScale; }
 
 Vec3 Object::position() const { return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition; }
 
@@ -44,7 +42,8 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
 void Object::setParent(Object* parent, bool keepWorldPosition) {
   if (parent == m_parent) return;
   for (Object* p = parent; p; p = p->m_parent)
-    if (p == this) throw UsageError("Object::setParent: \"" + m_name + "\" cannot become a child of its own descendant");
+    if (p == this)
+      throw UsageError("Object::setParent: \"" + m_name + "\" cannot become a child of its own descendant");
   const bool wasActive = activeInHierarchy();
   const Vec3 worldPos = position();
   if (m_parent) std::erase(m_parent->m_children, this);

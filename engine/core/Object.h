@@ -3,16 +3,16 @@
 // Owned by the World; keep a Ref<Object> across calls. Main thread only.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Errors.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace eng {
 
@@ -31,11 +31,11 @@ class Object final : public Referent {
   void setPosition(Vec3 worldPosition);
   Vec3 localScale() const { return m_localScale; }
   void setLocalScale(Vec3 s) { m_localScale = s; }
-  Vec3 lossyScale() const;  // product of the scales up to the root
+  Vec3 lossyScale() const;                                 // product of the scales up to the root
   float localRotation() const { return m_localRotation; }  // degrees about z, for drawing only
   void setLocalRotation(float degrees) { m_localRotation = degrees; }
-  Vec3 transformPoint(Vec3 local) const;          // local space of this object -> world
-  Vec3 inverseTransformPoint(Vec3 world) const;   // world -> local space of this object
+  Vec3 transformPoint(Vec3 local) const;         // local space of this object -> world
+  Vec3 inverseTransformPoint(Vec3 world) const;  // world -> local space of this object
 
   // --- hierarchy
   Object* parent() const { return m_parent; }

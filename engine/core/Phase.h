@@ -24,7 +24,7 @@ enum class Phase : std::uint8_t {
 };
 
 constexpr std::string_view phaseName(Phase p) {
-  constexpr std::string_view names[] = {"Time",    "Input", "Colliders", "Start",     "Fixed", "Update",
+  constexpr std::string_view names[] = {"Time",     "Input", "Colliders", "Start",     "Fixed", "Update",
                                         "Routines", "Late",  "Destroy",   "SceneLoad", "Draw",  "None"};
   return names[static_cast<int>(p)];
 }

@@ -2,12 +2,13 @@
 
 #include "engine/core/Prefs.h"
 
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
 
 namespace eng::Prefs {
 

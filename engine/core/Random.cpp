@@ -30,7 +30,10 @@ std::uint32_t next() {
   auto& s = state().s;
   const std::uint32_t result = rotl(s[1] * 5, 7) * 9;
   const std::uint32_t t = s[1] << 9;
-  s[2] ^= s[0]; s[3] ^= s[1]; s[1] ^= s[2]; s[0] ^= s[3];
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
   s[2] ^= t;
   s[3] = rotl(s[3], 11);
   return result;

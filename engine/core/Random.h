@@ -2,9 +2,9 @@
 // tests are repeatable; the game's own seeded generator for map generation is separate.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Math.h"
+
+#include <cstdint>
 
 namespace eng::Random {
 void seed(std::uint32_t seed);

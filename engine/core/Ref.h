@@ -34,10 +34,12 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit so a Ref can be reset with nullptr
+  Ref(std::nullptr_t) {}    // NOLINT: implicit so a Ref can be reset with nullptr
   Ref(T* p) { assign(p); }  // NOLINT: implicit, a T* converts to a Ref for keeping
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) { assign(o.get()); }  // NOLINT
+  Ref(const Ref<U>& o) {
+    assign(o.get());
+  }  // NOLINT
 
   // The target, or nullptr once it is gone. Valid until the end of the current call.
   T* get() const { return (m_ptr && detail::slotGeneration(m_slot) == m_generation) ? m_ptr : nullptr; }

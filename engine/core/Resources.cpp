@@ -2,13 +2,13 @@
 
 #include "engine/core/Resources.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
-
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #ifndef ENG_DEFAULT_ASSETS_DIR
 #define ENG_DEFAULT_ASSETS_DIR "assets"
@@ -61,7 +61,8 @@ const fs::path& root() {
 
 fs::path resolve(std::string_view path, std::initializer_list<std::string_view> extensions) {
   if (!safeAssetPath(path)) {
-    Log::error("Resources: refused \"" + std::string(path) + "\": asset paths are relative and stay under the assets root");
+    Log::error("Resources: refused \"" + std::string(path) +
+               "\": asset paths are relative and stay under the assets root");
     return {};
   }
   for (auto ext : extensions) {
@@ -90,7 +91,9 @@ std::shared_ptr<const TextAsset> loadText(std::string_view path) {
 
 void clearCache() { state().texts.clear(); }
 
-void registerTemplate(std::string path, TemplateBuilder builder) { state().templates[std::move(path)] = std::move(builder); }
+void registerTemplate(std::string path, TemplateBuilder builder) {
+  state().templates[std::move(path)] = std::move(builder);
+}
 
 bool hasTemplate(std::string_view path) { return state().templates.contains(path); }
 

@@ -32,7 +32,9 @@ struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> h) noexcept { h.promise().wait = std::move(wait); }
+  void await_suspend(std::coroutine_handle<P> h) noexcept {
+    h.promise().wait = std::move(wait);
+  }
   void await_resume() const noexcept {}
 };
 
@@ -61,7 +63,9 @@ class Routine {
     template <class T>
     auto await_transform(Task<T>& task);
     template <class T>
-    auto await_transform(Task<T>&& task) { return await_transform(task); }
+    auto await_transform(Task<T>&& task) {
+      return await_transform(task);
+    }
     WaitAwaiter await_transform(WaitAwaiter w) { return w; }
   };
   using Handle = std::coroutine_handle<promise_type>;
@@ -70,7 +74,10 @@ class Routine {
   explicit Routine(Handle h) : m_handle(h) {}
   Routine(Routine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { reset(); m_handle = std::exchange(o.m_handle, {}); }
+    if (this != &o) {
+      reset();
+      m_handle = std::exchange(o.m_handle, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -81,7 +88,10 @@ class Routine {
   explicit operator bool() const { return bool(m_handle); }
 
  private:
-  void reset() { if (m_handle) m_handle.destroy(); m_handle = {}; }
+  void reset() {
+    if (m_handle) m_handle.destroy();
+    m_handle = {};
+  }
   Handle m_handle;
 };
 

@@ -6,13 +6,13 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <functional>
 #include <type_traits>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace eng {
@@ -29,7 +29,10 @@ class TaskState {
  public:
   using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
-  bool isDone() const { std::lock_guard lock(m_mutex); return m_done; }
+  bool isDone() const {
+    std::lock_guard lock(m_mutex);
+    return m_done;
+  }
 
   template <class... V>
   void complete(std::exception_ptr error, V&&... v) {
@@ -54,7 +57,10 @@ class TaskState {
     m_waiters.push_back(h);
     return true;
   }
-  void markObserved() { std::lock_guard lock(m_mutex); m_observed = true; }
+  void markObserved() {
+    std::lock_guard lock(m_mutex);
+    m_observed = true;
+  }
   T take() {
     std::lock_guard lock(m_mutex);
     if (m_error) std::rethrow_exception(m_error);
@@ -102,7 +108,9 @@ template <class T>
 struct Task<T>::promise_type : detail::TaskPromiseBase<T> {
   Task get_return_object() { return Task(this->state); }
   template <class V>
-  void return_value(V&& v) { this->state->complete(nullptr, std::forward<V>(v)); }
+  void return_value(V&& v) {
+    this->state->complete(nullptr, std::forward<V>(v));
+  }
 };
 
 template <>
@@ -117,7 +125,9 @@ class TaskSource {
  public:
   Task<T> task() const { return Task<T>(m_state); }
   template <class... V>
-  void setResult(V&&... v) { m_state->complete(nullptr, std::forward<V>(v)...); }
+  void setResult(V&&... v) {
+    m_state->complete(nullptr, std::forward<V>(v)...);
+  }
   void setError(std::exception_ptr e) { m_state->complete(e); }
 
  private:

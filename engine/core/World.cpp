@@ -2,12 +2,12 @@
 
 #include "engine/core/World.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <unordered_set>
-
-#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -23,8 +23,8 @@ std::map<int, std::function<void()>>& sceneRegistry() {
 }
 
 std::string hookContext(const Component* c, const char* hook, Phase p) {
-  return std::string(c->typeName()) + "." + hook + " on \"" + c->object().name() + "\" (" +
-         std::string(phaseName(p)) + ")";
+  return std::string(c->typeName()) + "." + hook + " on \"" + c->object().name() + "\" (" + std::string(phaseName(p)) +
+         ")";
 }
 
 // Runs fn, logging whatever leaves it; the frame goes on with the next one.
@@ -60,8 +60,7 @@ void logUnobservedTaskError(std::exception_ptr error) {
 }
 }  // namespace detail
 
-World::World(std::unique_ptr<Backend> backend, AppConfig config)
-    : m_backend(std::move(backend)), m_config(config) {
+World::World(std::unique_ptr<Backend> backend, AppConfig config) : m_backend(std::move(backend)), m_config(config) {
   if (g_world) throw UsageError("a second eng::World while one exists; destroy the first (one world per process)");
   g_world = this;
 }
@@ -108,7 +107,8 @@ void World::destroy(Component* component) {
 
 void World::keepAcrossScenes(Object* object) {
   if (!object) return;
-  if (object->parent()) throw UsageError("keepAcrossScenes on \"" + object->name() + "\", which has a parent; keep its root instead");
+  if (object->parent())
+    throw UsageError("keepAcrossScenes on \"" + object->name() + "\", which has a parent; keep its root instead");
   object->m_keepAcrossScenes = true;
 }
 
@@ -331,7 +331,8 @@ void World::post(std::function<void()> action) {
 
 RoutineHandle World::startRoutine(Component& owner, Routine routine) {
   if (!routine) return {};
-  if (!owner.isActiveAndEnabled() && !(owner.m_enabled && owner.object().activeInHierarchy() && !owner.m_pendingDestroy)) {
+  if (!owner.isActiveAndEnabled() &&
+      !(owner.m_enabled && owner.object().activeInHierarchy() && !owner.m_pendingDestroy)) {
     Log::error("startRoutine: " + std::string(owner.typeName()) + " on \"" + owner.object().name() +
                "\" is inactive or being destroyed; routines start only on active components");
     return {};
@@ -382,11 +383,18 @@ bool World::isRunning(RoutineHandle handle) const {
 bool World::waitOver(RoutineEntry& e) {
   Wait& w = e.handle.promise().wait;
   switch (w.kind) {
-    case Wait::Kind::None: return true;
-    case Wait::Kind::Frames: return --w.frames <= 0;
-    case Wait::Kind::Seconds: w.seconds -= m_delta; return w.seconds <= 1e-9;
-    case Wait::Kind::RealSeconds: w.seconds -= m_unscaledDelta; return w.seconds <= 1e-9;
-    case Wait::Kind::Until: return w.until && w.until();
+    case Wait::Kind::None:
+      return true;
+    case Wait::Kind::Frames:
+      return --w.frames <= 0;
+    case Wait::Kind::Seconds:
+      w.seconds -= m_delta;
+      return w.seconds <= 1e-9;
+    case Wait::Kind::RealSeconds:
+      w.seconds -= m_unscaledDelta;
+      return w.seconds <= 1e-9;
+    case Wait::Kind::Until:
+      return w.until && w.until();
   }
   return true;
 }
@@ -496,7 +504,8 @@ void World::loadSceneNow(int index) {
 
 void World::requestSceneLoad(int index) {
   if (!sceneRegistry().contains(index))
-    throw UsageError("Scenes::load(" + std::to_string(index) + "): no scene registered at that index; register it with eng::Scenes::add");
+    throw UsageError("Scenes::load(" + std::to_string(index) +
+                     "): no scene registered at that index; register it with eng::Scenes::add");
   if (m_phase == Phase::Draw) throw UsageError("Scenes::load during Phase::Draw; request the load from a hook");
   m_requestedScene = index;
 }

@@ -5,6 +5,12 @@
 // the builder returns, in creation order. Destruction is deferred to the Destroy phase.
 #pragma once
 
+#include "engine/core/Backend.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Phase.h"
+#include "engine/core/Routine.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,12 +19,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Backend.h"
-#include "engine/core/Input.h"
-#include "engine/core/Object.h"
-#include "engine/core/Phase.h"
-#include "engine/core/Routine.h"
 
 namespace eng {
 
@@ -61,8 +61,8 @@ class World {
   std::uint64_t frameCount() const { return m_frameCount; }
 
   // --- scenes (builders registered with Scenes::add)
-  void loadSceneNow(int index);        // outside a frame: start-up and tests
-  void requestSceneLoad(int index);    // takes effect in this frame's SceneLoad phase
+  void loadSceneNow(int index);      // outside a frame: start-up and tests
+  void requestSceneLoad(int index);  // takes effect in this frame's SceneLoad phase
   int currentScene() const { return m_sceneIndex; }
 
   // --- time (read through eng::Time)
@@ -177,7 +177,9 @@ inline void destroy(Object* o) { world().destroy(o); }
 inline void destroy(Component* c) { world().destroy(c); }
 inline Object* find(std::string_view name) { return world().find(name); }
 template <class T>
-T* findComponent() { return world().findComponent<T>(); }
+T* findComponent() {
+  return world().findComponent<T>();
+}
 
 // Scene builders by index; a builder creates the scene's objects (inside World::batch).
 namespace Scenes {

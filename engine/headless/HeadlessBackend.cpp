@@ -27,10 +27,10 @@ void HeadlessBackend::touchUp(int finger) {
 void HeadlessBackend::pollInput(InputState& state) {
   state.mousePosition = m_hover;
   for (auto& f : m_fingers) {
-    TouchPhase phase = f.isNew ? TouchPhase::Began
-                      : f.released ? TouchPhase::Ended
-                      : f.moved ? TouchPhase::Moved
-                                : TouchPhase::Stationary;
+    TouchPhase phase = f.isNew      ? TouchPhase::Began
+                       : f.released ? TouchPhase::Ended
+                       : f.moved    ? TouchPhase::Moved
+                                    : TouchPhase::Stationary;
     state.touches.push_back({f.id, f.position, phase});
     if (f.id == 0) {
       state.mousePosition = m_hover = f.position;

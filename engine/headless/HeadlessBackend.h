@@ -3,10 +3,10 @@
 // Supports: [x] touches by injection  [x] mouse release  [x] keys  [x] scroll axis  [ ] drawing
 #pragma once
 
+#include "engine/core/Backend.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/core/Backend.h"
 
 namespace eng {
 
@@ -14,7 +14,10 @@ class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(double step = 1.0 / 128.0) : m_step(step) {}
 
-  double frameDelta() override { m_realtime += m_step; return m_step; }
+  double frameDelta() override {
+    m_realtime += m_step;
+    return m_step;
+  }
   double realtime() const override { return m_realtime; }
   void pollInput(InputState& state) override;
   Vec2 screenSize() const override { return m_screen; }
@@ -26,14 +29,17 @@ class HeadlessBackend final : public Backend {
   // --- injected input, applied at the next Input phase
   void touchDown(Vec2 screen, int finger = 0);  // also presses the left mouse button for finger 0
   void touchMove(Vec2 screen, int finger = 0);
-  void touchUp(int finger = 0);                 // Ended this frame; gone the frame after
+  void touchUp(int finger = 0);                  // Ended this frame; gone the frame after
   void hover(Vec2 screen) { m_hover = screen; }  // moves the mouse without a press
   void pressKey(std::string key) { m_keys.push_back(std::move(key)); }
   void scroll(float amount) { m_scroll += amount; }
 
   const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
   int quitCount() const { return m_quitCount; }
-  void quit() override { ++m_quitCount; Backend::quit(); }
+  void quit() override {
+    ++m_quitCount;
+    Backend::quit();
+  }
 
  private:
   struct Finger {

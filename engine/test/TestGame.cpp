@@ -2,10 +2,10 @@
 
 #include "engine/test/TestGame.h"
 
+#include "engine/core/App.h"
+
 #include <atomic>
 #include <unistd.h>
-
-#include "engine/core/App.h"
 
 namespace eng::test {
 

@@ -2,21 +2,21 @@
 // reads the engine log. One at a time (one World per process); the log is recorded, not echoed.
 #pragma once
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessBackend.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/headless/HeadlessBackend.h"
-
 namespace eng::test {
 
 struct GameOptions {
-  double step = 1.0 / 128.0;  // seconds per frame
-  bool echoLog = false;       // also print the log to stderr
+  double step = 1.0 / 128.0;         // seconds per frame
+  bool echoLog = false;              // also print the log to stderr
   std::filesystem::path dataFolder;  // empty: a fresh temporary folder per Game
 };
 

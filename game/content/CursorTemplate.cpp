@@ -21,13 +21,13 @@ namespace ember {
 namespace {
 namespace P = eng::Palette;
 
-constexpr float kRingRadius = 2.0f;          // world units (53 px)
+constexpr float kRingRadius = 2.0f;  // world units (53 px)
 constexpr float kRingWidth = 0.09f;
-constexpr float kColliderSize = 0.1f;        // the finger's point, not the ring
+constexpr float kColliderSize = 0.1f;  // the finger's point, not the ring
 constexpr eng::Vec2 kNumBoxOffset{2.6f, 2.2f};
 constexpr eng::Vec2 kNumBoxSize{3.0f, 1.9f};
 constexpr float kNumTextSize = 1.25f;
-constexpr int kSortingOrder = 200;            // over cells and balls
+constexpr int kSortingOrder = 200;  // over cells and balls
 
 eng::Object* buildCursor(eng::Object* parent) {
   eng::CollisionLayers::define(SimUI_Cursor::kCollisionLayer);

@@ -1,14 +1,14 @@
 // The frame order and the creation-hook rule, pinned with probe components that append to one list.
 // Read this first: it shows how a scene is built, how frames run and when each hook fires.
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/test/TestGame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
-#include "engine/test/TestGame.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ TEST(FrameOrder, BuilderRuntimeAndReloadHooksInOrder) {
        {"A.onFixedUpdate", "B.onFixedUpdate", "R.onFixedUpdate", "A.onUpdate", "B.onUpdate", "R.onUpdate",
         "A.onLateUpdate", "B.onLateUpdate", "R.onLateUpdate", "A.onDisable", "A.onDestroy", "B.onDisable",
         "B.onDestroy", "R.onDisable", "R.onDestroy", "C.onCreate", "C.onEnable"}},
-      {"after reload", [&] { game.runFrame(); },
-       {"C.onStart", "C.onFixedUpdate", "C.onUpdate", "C.onLateUpdate"}},
+      {"after reload", [&] { game.runFrame(); }, {"C.onStart", "C.onFixedUpdate", "C.onUpdate", "C.onLateUpdate"}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -103,6 +102,7 @@ TEST(FrameOrder, BuilderRuntimeAndReloadHooksInOrder) {
 
 struct Thrower final : eng::Component {
   static constexpr std::string_view kTypeName = "Thrower";
+
  protected:
   void onUpdate() override { throw std::runtime_error("boom"); }
 };

@@ -1,15 +1,16 @@
 // Objects: transforms, hierarchy, activation, deferred destruction and Ref<T>.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 struct Counter final : eng::Component {
   static constexpr std::string_view kTypeName = "Counter";
   int updates = 0, enables = 0, disables = 0, destroys = 0;
+
  protected:
   void onUpdate() override { ++updates; }
   void onEnable() override { ++enables; }
@@ -101,8 +102,12 @@ TEST(Object, PendingDestructionGetsNoFurtherHooks) {
   struct Watcher final : eng::Component {
     Counter* watched = nullptr;
     int seenUpdates = -1, seenDestroys = -1;
+
    protected:
-    void onLateUpdate() override { seenUpdates = watched->updates; seenDestroys = watched->destroys; }
+    void onLateUpdate() override {
+      seenUpdates = watched->updates;
+      seenDestroys = watched->destroys;
+    }
   };
   auto* w = eng::createObject("w")->addComponent<Watcher>();
   w->watched = c;

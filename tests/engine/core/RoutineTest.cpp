@@ -1,12 +1,12 @@
 // Routines and tasks: waits, stopping, time scale, errors, main-thread posts.
 
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 

@@ -1,9 +1,5 @@
 // Services: log listeners, preferences, resources, random ranges, curves.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "engine/core/App.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Log.h"
@@ -11,6 +7,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/test/TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
