@@ -89,7 +89,7 @@ struct TaskPromiseBase {
 template <class T = void>
 class Task {
  public:
-  struct promise_type;
+  struct promise_type;  // NOLINT(readability-identifier-naming): the name coroutines require
   explicit Task(std::shared_ptr<detail::TaskState<T>> s) : m_state(std::move(s)) {}
 
   bool isDone() const { return m_state->isDone(); }

@@ -124,7 +124,9 @@ GlyphBitmap SdlFont::rasterise(char32_t code, int pixelSize, bool bold) {
   SDL_LockSurface(s);
   auto alphaAt = [&](int x, int y) {
     return static_cast<std::uint8_t>(
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24);
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                               std::ptrdiff_t{y} * s->pitch)[x] >>
+        24);
   };
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y)

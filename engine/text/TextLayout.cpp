@@ -151,7 +151,8 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, const FontM
   for (auto& line : out.lines) {
     const float free = box - line.width;
     line.x = style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? free / 2 : free;
-    for (int i = 0; i < line.glyphCount; ++i) out.glyphs[static_cast<std::size_t>(line.firstGlyph + i)].x += line.x;
+    for (int i = 0; i < line.glyphCount; ++i)
+      out.glyphs[static_cast<std::size_t>(line.firstGlyph) + static_cast<std::size_t>(i)].x += line.x;
     addLinkBoxes(out, line);
   }
   return out;

@@ -26,7 +26,7 @@ namespace ember {
 namespace {
 // The vtable pointer stays readable: a second release must still find the item's class to report
 // "already exists" instead of tripping the sanitizer.
-constexpr std::size_t kKeepReadable = sizeof(void*);
+[[maybe_unused]] constexpr std::size_t kKeepReadable = sizeof(void*);  // used by sanitizer builds
 
 void poison(IReference* item, std::size_t size) {
 #ifdef EMBER_POOL_POISON

@@ -38,7 +38,7 @@ void SkillManager::Reset() {
   _addTemp.clear();
 }
 
-void SkillManager::OnUpdate() {
+void SkillManager::OnUpdate() {  // NOLINT(bugprone-virtual-near-miss)
   for (auto i = _skills.size(); i-- > 0;) {
     if (_skills[i]->IsValid()) continue;
     auto removed = _skills[i];

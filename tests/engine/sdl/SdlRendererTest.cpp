@@ -34,7 +34,7 @@ class SdlRendererTest : public ::testing::Test {
     const auto* row =
         static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     std::uint32_t p;
-    std::memcpy(&p, row + x * 4, 4);
+    std::memcpy(&p, row + std::ptrdiff_t{x} * 4, 4);
     SDL_Color c;
     SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
     return c;
@@ -115,7 +115,7 @@ TEST_F(SdlRendererTest, BlendingInPlaceOnTheSurfaceMatchesSdlsBlend) {
 
   draw(list);  // through SDL's blitters
   std::vector<std::uint32_t> reference(static_cast<const std::uint32_t*>(surface->pixels),
-                                       static_cast<const std::uint32_t*>(surface->pixels) + 400 * 400);
+                                       static_cast<const std::uint32_t*>(surface->pixels) + std::ptrdiff_t{400} * 400);
   SdlRenderer inPlace(sdl, surface);
   inPlace.draw(list, {});
   SDL_RenderPresent(sdl);

@@ -17,7 +17,7 @@ std::vector<std::string> lineTexts(const TextLayout& l) {
   for (const auto& line : l.lines) {
     std::string s;
     for (int i = 0; i < line.glyphCount; ++i)
-      utf8::append(s, l.glyphs.at(static_cast<std::size_t>(line.firstGlyph + i)).code);
+      utf8::append(s, l.glyphs.at(static_cast<std::size_t>(line.firstGlyph) + static_cast<std::size_t>(i)).code);
     out.push_back(s);
   }
   return out;

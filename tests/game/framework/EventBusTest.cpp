@@ -90,8 +90,9 @@ TEST_F(BusTest, OrderRules) {
     EventBus::ClearAll();
     Calls calls;
     Probes probes(calls);
-    for (const auto& [who, ops] : c.duringFirstCall) {
-      probes[who].onCall = [&probes, &probe = probes[who], ops](IEventMessage&) {
+    for (const auto& entry : c.duringFirstCall) {
+      const auto& ops = entry.second;  // a plain name: clang 14 cannot capture a structured binding
+      probes[entry.first].onCall = [&probes, &probe = probes[entry.first], ops](IEventMessage&) {
         probe.onCall = nullptr;  // only on the first call
         for (const auto& op : ops) probes.run(op);
       };

@@ -89,7 +89,9 @@ Counts BallCounts() {
 Counts PileCounts(std::span<const std::int32_t> snapshot, int height) {
   Counts c;
   for (int x = 1; x <= 5; ++x)
-    for (int y = 1; y <= 5; ++y) c.push_back(snapshot[static_cast<std::size_t>(x * height + y)]);
+    for (int y = 1; y <= 5; ++y)
+      c.push_back(
+          snapshot[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y)]);
   return c;
 }
 
@@ -186,7 +188,7 @@ TEST(Replay, AfterTheLastReactionEveryViewEmptiesOnlyAfterAllPausesInReverseCrea
     s.frames(1);
     for (int x = 1; x <= 5; ++x)
       for (int y = 1; y <= 5; ++y) {
-        const auto i = static_cast<std::size_t>((x - 1) * 5 + (y - 1));
+        const std::size_t i = static_cast<std::size_t>(x - 1) * 5 + static_cast<std::size_t>(y - 1);
         if (wasEmpty[i] || ReactorScene::balls({x, y}) > 0 || ReactorScene::pile({x, y}) == 0) continue;
         wasEmpty[i] = true;
         emptied.push_back({x, y});
