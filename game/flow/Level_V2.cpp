@@ -82,7 +82,9 @@ void Level_V2::deriveDefault() {
     const auto& row = r.ElementsNum[i];
     const std::int32_t value = row.at(0);
     const std::int32_t count = row.at(1);
-    sum += count;
+    // A negative count holds no pile; summing it would let later rows ask for more cells than
+    // there are, and the random fill would run out of free cells.
+    sum += std::max(count, std::int32_t{0});
     if (sum > kInnerCells) {
       MyLog::Error(r.LevelID + "的" + std::to_string(i) + "号数组开始占据总格子数量超出");
       return;  // this row and the later ones are left out

@@ -4,6 +4,7 @@
 
 #include "game/flow/GameMain.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/Level_V2.h"
 #include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
@@ -51,6 +52,33 @@ TEST_F(LevelManagerTest, ChapterLoadingAndLookups) {
   levels.SetChapter("9");
   EXPECT_EQ(world.errorLines(), Strings{"章节9未找到"});
   EXPECT_EQ(levels.Levels().size(), 5u) << "the chapter loaded before stays";
+}
+
+// A chapter "2" of small random levels, one per (id, depth).
+std::string chapterOf(const std::vector<std::pair<std::string, int>>& levels) {
+  std::string out = R"([{"ChapterID": "2", "Level": [)";
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (i) out += ",";
+    out += R"({"LevelID": ")" + levels[i].first + R"(", "Deep": )" + std::to_string(levels[i].second) +
+           R"(, "ChildIndex": 0, "PlantID": "p", "RewardType": 0, "RewardID": "", "Cost": 0, "MapGenerateMethod": 1,)"
+           R"( "ElementsNum": [[1, 1]], "TutorialElementsData": [], "TutorialPluginsData": []})";
+  }
+  return out + "]}]";
+}
+
+std::vector<std::string> ids(const std::vector<Level_V2*>& levels) {
+  std::vector<std::string> out;
+  for (const Level_V2* level : levels) out.push_back(level->Id());
+  return out;
+}
+
+TEST(LevelManagerChapter, LevelsByDepthKeepChapterOrderAndTheDeepestSetsTheDepthLimit) {
+  ModelWorld world(
+      TableTexts::traceTables().set("map_tbchapter", chapterOf({{"b", 2}, {"a", 1}, {"d", 4}, {"c", 2}, {"e", 2}})));
+  world.startRun();
+  EXPECT_EQ(RAM::MAX_PLANET_DEPTH, 4);
+  EXPECT_EQ(ids(world.levels().GetLevelsInDeep(2)), (Strings{"b", "c", "e"}));
+  EXPECT_TRUE(world.levels().GetLevelsInDeep(3).empty());
 }
 
 TEST(LevelManagerChapter, LookupBeforeAnyChapterIsAnError) {
@@ -104,6 +132,26 @@ TEST_F(LevelManagerTest, TheMapLeftSetsTheContainerDuringTheEntryAndTheNewOneInI
   world.enter("cross");  // the carried Plug (1) and the teaching emitter (2) on the new map
   EXPECT_EQ(world.container().Threshold(), 3);
   EXPECT_EQ(world.container().State(), EEnergyContainerState::Idle);
+}
+
+TEST_F(LevelManagerTest, TheMapLeftHearsEveryPlacementOfTheEntryAndItsFinish) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  world.idle();
+  world.clearMessages();
+  world.levels().EnterLevel(*world.levels().GetLevel("cross"));
+  // Each placement resets the fire count through the map being left (one count message each);
+  // the finish empties the container there: the fire count, then the state.
+  EXPECT_EQ(world.messages({"ExitMapEvent", "EnergyChangeEvent", "Evt_PluginElementUnlock", "PluginEvent",
+                            "Evt_EnergyContainerActiveCountChange", "MapInitEvent", "MapInitFinishEvent"}),
+            (Strings{"ExitMapEvent", "EnergyChangeEvent 0 95 500", "Evt_PluginElementUnlock Plugin_NeutronEmitter",
+                     "PluginEvent 0,3 Plugin_NeutronEmitter true", "Evt_EnergyContainerActiveCountChange 0 2 Idle",
+                     "PluginEvent 2,6 Plugin_Plug true", "Evt_EnergyContainerActiveCountChange 0 2 Idle",
+                     "MapInitEvent", "MapInitFinishEvent", "Evt_EnergyContainerActiveCountChange 0 2 Idle",
+                     "Evt_EnergyContainerActiveCountChange 0 2 Idle"}));
+  EXPECT_EQ(world.container().Threshold(), 1) << "the map left holds only the Plug until it is gone";
+  world.idle();
+  EXPECT_EQ(world.container().Threshold(), 3) << "the new map: the Plug and the teaching emitter";
 }
 
 TEST_F(LevelManagerTest, WithTheGameOverTheEntryStopsAfterThePayment) {

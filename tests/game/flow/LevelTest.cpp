@@ -77,6 +77,9 @@ TEST(LevelGeneration, RandomFillTakesOneDrawPerLibraryPile) {
       {"[[3, 20], [2, 10]]", {{3, 20}}, {{3, 20}, {0, 5}}, 20, true},
       {"[]", {}, {{0, 25}}, 0, false},
       {"[[5, 2147483647], [1, 2]]", {}, {{0, 25}}, 0, true},  // a huge row never wraps the sum below 25
+      // A negative count asks for no cell, so it cannot make room for a later row past 25.
+      {"[[3, -5], [2, 30]]", {{3, -5}}, {{0, 25}}, 0, true},
+      {"[[3, -5], [2, 25]]", {{3, -5}, {2, 25}}, {{2, 25}}, 25, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rows);
