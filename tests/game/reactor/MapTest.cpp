@@ -194,6 +194,29 @@ TEST(MapEntry, CarriedPluginsReachTheNewMapAsTheSameObjects) {
   EXPECT_EQ(board.world().container().Value(), 0);
 }
 
+// The map being left hears the entry's end: the locked, partly filled container of the last
+// reaction starts the next level empty, idle and at fire count 0.
+TEST(MapEntry, TheNextLevelStartsWithAnEmptyIdleContainer) {
+  ReactorBoard board;
+  board.lay("0,0,0,0,0/0,0,0,0,0/3,0,0,0,0/0,0,0,0,0/0,0,0,0,0");
+  board.place({0, 3}, "Plugin_Plug");
+  board.world().idle();
+  board.react();
+  Energy_Overflow& container = board.world().container();
+  ASSERT_EQ(container.State(), EEnergyContainerState::Lock);
+  container.SetThreshold(5);
+  container.SetValue(3);
+  board.place({6, 3}, "Plugin_NeutronExtender");  // carried too: 1 + 3
+  LevelManager& levels = board.world().levels();
+  levels.EnterLevel(*levels.GetLevel("board"));
+  EXPECT_EQ(container.Value(), 0);
+  EXPECT_EQ(container.ActiveCount(), 0);
+  EXPECT_EQ(container.State(), EEnergyContainerState::Idle);
+  board.world().idle();
+  EXPECT_EQ(container.Threshold(), 4);
+  EXPECT_EQ(board.map().StartCost(), 4);
+}
+
 // "patch" teaches a Plugin_EnergyRecycle on (2,6); the carried Plug takes that slot and the
 // teaching plugin is pulled out, so it no longer pays for splits.
 TEST(MapEntry, ACarriedPluginReplacesATeachingPluginAndPullsItOut) {

@@ -49,8 +49,10 @@ TEST(PluginFactory, AnUnknownIdIsLoggedAndPlacesNothing) {
   ReactorBoard board;
   EXPECT_EQ(PluginHelper::GetPlugin("Plugin_404"), nullptr);
   EXPECT_EQ(board.world().errorLines(), Strings{"字典中不存在Plugin_404插件"});
+  board.clearMessages();
   board.place({0, 3}, "Plugin_404");
   EXPECT_FALSE(board.map().GetGrid({0, 3})->IsPluginFilled);
+  EXPECT_TRUE(board.messages().empty()) << "no slot, container or link cost message";
 }
 
 TEST(PluginFactory, AKindWithoutARecordUsesTheNeutronEmitterRecord) {
@@ -66,6 +68,14 @@ TEST(PluginFactory, AKindWithoutARecordUsesTheNeutronEmitterRecord) {
   EXPECT_EQ(p->Id(), "Plugin_NeutronEmitter");
   EXPECT_EQ(p->ReactiveValue(), 2);
   EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Plugin_Plug的数据配置"});
+}
+
+TEST(PluginFactory, EachLookupNamesTheMissingIdInItsOwnWords) {
+  ReactorBoard board;
+  EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_404"), nullptr);
+  EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Id为Plugin_404的Plugin"});
+  ASSERT_TRUE(PluginHelper::CopyPluginElement("Plugin_3"));
+  EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_3")->Id(), "Plugin_3");
 }
 
 TEST(PluginFactory, DisplayKeysFollowTheId) {
@@ -123,6 +133,20 @@ TEST_F(PluginGeometry, EmitGivesOneAtATimeToTheFirstPileHoldingParticles) {
   board.clearMessages();
   p.Emit(board.map().Context(), 3);
   EXPECT_TRUE(board.messages().empty()) << "a line without particles gets nothing";
+}
+
+TEST_F(PluginGeometry, EmitOfNothingStillReportsTheCellItChose) {
+  board.lay("0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,3,0,0,0");
+  board.place({2, 0}, "Plugin_NeutronEmitter");
+  PluginElement_V2& p = *board.map().GetGrid({2, 0})->PluginElement();
+  for (int count : {0, -2}) {
+    SCOPED_TRACE(count);
+    board.clearMessages();
+    p.Emit(board.map().Context(), count);
+    EXPECT_EQ(board.messages(),
+              Strings{"PluginElementGiveBackEvent Plugin_NeutronEmitter 2,0 2 2,1=" + std::to_string(count)});
+    EXPECT_EQ(board.map().GetElement({2, 1})->Value(), 3);
+  }
 }
 
 TEST_F(PluginGeometry, APluginMarkedFireOnceStillFiresAtEveryFiring) {
@@ -195,6 +219,14 @@ TEST(PluginKinds, EachFiringKindGivesWhatItsRuleSays) {
        "0,0,0,0,0/0,0,0,0,0/3,3,3,3,3/0,0,0,0,0/0,0,0,0,0",
        Strings{"PluginElementGiveBackEvent Plugin_ElementRegenerationCore 0,3 3"},
        "0,0,0,0,0/0,0,0,0,0/3,3,3,3,3/0,0,0,0,0/0,0,0,0,0"},
+      {"regulator on the left edge gives two each, low x first",
+       "Plugin_ElementRegulator",
+       {0, 3},
+       empty,
+       moves({0, 3}, {1, 3}, 2) + moves({0, 3}, {2, 3}, 2) + moves({0, 3}, {3, 3}, 2) + moves({0, 3}, {4, 3}, 2) +
+           moves({0, 3}, {5, 3}, 2) +
+           Strings{"PluginElementGiveBackEvent Plugin_ElementRegulator 0,3 1 1,3=2 2,3=2 3,3=2 4,3=2 5,3=2"},
+       "0,0,0,0,0/0,0,0,0,0/2,2,2,2,2/0,0,0,0,0/0,0,0,0,0"},
       {"regulator on the right edge gives two each, low x first",
        "Plugin_ElementRegulator",
        {6, 3},

@@ -129,6 +129,25 @@ TEST(Reaction, EveryLayerReportsItsGainsAlsoWhenNone) {
   EXPECT_EQ(board.messages({"ElementFusionResultEvent"}).back(), "ElementFusionResultEvent");
 }
 
+TEST(Reaction, ParticlesOfAContainerFiringAreTestedInThatSameLayer) {
+  // Row 3 holds 2,0,0,0,2; a regulator (threshold 1) gives two to each cell of it at the start.
+  // Layer 0: the ends split; their inner flights land on (2,3) and (4,3), the rest leave.
+  // Layer 1: the container fires first, so (3,3), which no flight reached, splits in layer 1
+  // too, after the piles that changed in layer 0.
+  ReactorBoard board;
+  board.lay("0,0,0,0,0/0,0,0,0,0/2,0,0,0,2/0,0,0,0,0/0,0,0,0,0");
+  board.place({0, 3}, "Plugin_ElementRegulator");
+  board.world().idle();
+  board.clearMessages();
+  board.react();
+  const Strings splits = board.messages({"NextLayerEvent", "ElementFissionEvent", "PluginElementGiveBackEvent"});
+  ASSERT_GE(splits.size(), 9u);
+  const std::string give = "PluginElementGiveBackEvent Plugin_ElementRegulator 0,3 1 1,3=2 2,3=2 3,3=2 4,3=2 5,3=2";
+  EXPECT_EQ(Strings(splits.begin(), splits.begin() + 9),
+            (Strings{give, "NextLayerEvent 0", "ElementFissionEvent 1,3", "ElementFissionEvent 5,3", "NextLayerEvent 1",
+                     give, "ElementFissionEvent 2,3", "ElementFissionEvent 4,3", "ElementFissionEvent 3,3"}));
+}
+
 TEST(Reaction, TheContainerFiresAtMostChargeLimitMinusOneTimes) {
   struct Case {
     int chargeLimit;
