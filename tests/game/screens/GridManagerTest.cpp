@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/test/TestGame.h"
+#include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
 #include "game/flow/RuntimeDataMgr.h"
@@ -211,6 +212,34 @@ TEST(GridManager, TheCursorShowsThePileOfTheCellItEntersAndHidesItOnLeaving) {
     s.game().touchUp();
     s.frames(3);
     EXPECT_FALSE(s.box->activeSelf());
+  }
+}
+
+// The number box shows the model's pile when the cursor enters, not the balls the replay shows:
+// after a reaction is computed and before its replay, (5, 4) holds 2 particles but 1 ball.
+TEST(GridManager, TheNumberBoxShowsTheModelsPileNotTheBallsOfTheReplay) {
+  struct Case {
+    GridPos cell;
+    const char* text;  // "" with the box hidden
+  };
+  const Case cases[] = {{{5, 4}, "2"}, {{3, 3}, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
+    CursorScene s;
+    eng::TextRenderer* text = nullptr;
+    s.game().build([&] { text = eng::createObject("Text", s.box)->addComponent<eng::TextRenderer>(); });
+    s.cursor->Text = text;
+    s.enter("cross");
+    s.frames(3);
+    s.react();
+    ASSERT_NE(ReactorScene::balls(c.cell), ReactorScene::pile(c.cell));  // the replay has not shown it
+    s.game().touchDown(CursorScene::screenOf(c.cell));
+    s.frames(3);
+    EXPECT_EQ(text->text, c.text);
+    EXPECT_EQ(s.box->activeSelf(), *c.text != 0);
+    s.game().touchUp();
+    s.frames(3);
+    EXPECT_EQ(text->text, "");
   }
 }
 
