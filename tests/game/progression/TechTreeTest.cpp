@@ -146,6 +146,30 @@ TEST(TechTree, ABoughtNodeStaysBoughtWhenAParentIsUnlockedLater) {
   EXPECT_EQ(world->energy().FissionEnergy(), splitAfterKid) << "the per-split boost was granted once";
 }
 
+TEST(TechTree, OnlyAChangeToUnlockedGrantsTheBoostAndEveryChangeIsAnnounced) {
+  auto world = worldWithTree({{"A", 5}});
+  TechTreeNode& node = *world->player().TechTreeMgr()->CurTree()->Nodes().at(0);
+  int heard = 0;
+  node.onStateChange.push_back([&heard](TechTreeNode&) { ++heard; });
+  struct Case {
+    State to;
+    Strings messages;
+  };
+  const std::vector<Case> cases = {
+      {State::Locked, {"Evt_TechTreeNodeStateChange A:Locked"}},
+      {State::CostEnergy, {"Evt_TechTreeNodeStateChange A:CostEnergy"}},
+      {State::CostEnergy, {"Evt_TechTreeNodeStateChange A:CostEnergy"}},  // the same state again
+      {State::Unlocked, {"Evt_TechTreeNodeStateChange A:Unlocked", "Evt_SkillChange Add TechTree Boost_ChargeLimit_1"}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(stateName(cases[i].to));
+    world->clearMessages();
+    node.SetNodeState(cases[i].to);
+    EXPECT_EQ(world->messages({"Evt_TechTreeNodeStateChange", "Evt_SkillChange"}), cases[i].messages);
+    EXPECT_EQ(heard, static_cast<int>(i) + 1) << "the node's own callbacks hear every change";
+  }
+}
+
 TEST(TechTree, CostZeroNodesGrantTheirBoostsOnceAtTheShipsStart) {
   ModelWorld world;  // the trace tables: free_child (per split +2) listed before free (capacity +200)
   world.startRun();
