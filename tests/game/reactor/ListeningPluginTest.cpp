@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,40 @@ TEST_F(ListeningPlugins, Plugin18EmitsFortyTwoOnTheFortySecondSplit) {
   // Its particles come inside the split, before the split's own message.
   const Strings all = board.messages({"PluginElementGiveBackEvent", "ElementFissionEvent"});
   EXPECT_EQ(all.back(), "ElementFissionEvent 5,1");
+}
+
+TEST_F(ListeningPlugins, Plugin18ActsOnceInAReactionOfManySplits) {
+  board.lay("3,3,3,3,3/3,3,3,3,3/3,3,3,3,3/3,3,3,3,3/3,3,3,3,3");
+  board.place({0, 3}, "Plugin_Plug");
+  board.place({6, 2}, "Plugin_18");
+  board.world().idle();
+  board.clearMessages();
+  board.react();
+  const Strings all = board.messages();
+  std::size_t splits = 0;
+  std::size_t fortySecond = all.size();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].rfind("Evt_Trigger_Fission ", 0) == 0 && ++splits == 42) fortySecond = i;
+  }
+  ASSERT_GT(splits, 42u) << "the board must split past the 42nd";
+  ASSERT_LE(fortySecond + 45, all.size());
+  // Inside the 42nd split, (3,2): forty-two particles one at a time to the first pile of its
+  // line, its report, then the split's own message.
+  const Strings inside(all.begin() + static_cast<std::ptrdiff_t>(fortySecond) + 1,
+                       all.begin() + static_cast<std::ptrdiff_t>(fortySecond) + 45);
+  Strings expected(42, "FissionElementMoveEvent 6,2 5,2");
+  expected.push_back("PluginElementGiveBackEvent Plugin_18 6,2 1 5,2=42");
+  expected.push_back("ElementFissionEvent 3,2");
+  EXPECT_EQ(inside, expected);
+  const Strings gives = board.messages({"PluginElementGiveBackEvent"});
+  EXPECT_EQ(std::count_if(gives.begin(), gives.end(),
+                          [](const std::string& line) { return line.find(" Plugin_18 ") != std::string::npos; }),
+            1);
+  // Its pile joined the next layer's tests ahead of the split pile and of the flights' landings.
+  const Strings order = board.messages({"NextLayerEvent", "ElementFissionEvent"});
+  const auto layer8 = std::find(order.begin(), order.end(), "NextLayerEvent 8");
+  ASSERT_TRUE(layer8 != order.end() && layer8 + 1 != order.end());
+  EXPECT_EQ(*(layer8 + 1), "ElementFissionEvent 5,2");
 }
 
 TEST_F(ListeningPlugins, Plugin27PaysBigSplitsTheirCountBefore) {
