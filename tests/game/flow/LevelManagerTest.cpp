@@ -154,6 +154,14 @@ TEST_F(LevelManagerTest, TheMapLeftHearsEveryPlacementOfTheEntryAndItsFinish) {
   EXPECT_EQ(world.container().Threshold(), 3) << "the new map: the Plug and the teaching emitter";
 }
 
+TEST_F(LevelManagerTest, AtTheFirstLevelOfARunNoMapHearsTheEntry) {
+  world.levels().EnterLevel(*world.levels().GetLevel("cross"));
+  EXPECT_TRUE(world.messages({"Evt_EnergyContainerActiveCountChange"}).empty());
+  EXPECT_EQ(world.container().Threshold(), 0) << "set by the new map in its first frame";
+  world.idle();
+  EXPECT_EQ(world.container().Threshold(), 2) << "the teaching emitter";
+}
+
 TEST_F(LevelManagerTest, WithTheGameOverTheEntryStopsAfterThePayment) {
   world.enter("sparse");
   ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
