@@ -3,7 +3,6 @@
 
 #include "tests/game/screens/ReactorScene.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 
@@ -51,12 +50,11 @@ TEST(CellView, ResetToAnEmptyPileFadesTheOldBallsTakesTheIndexAndMakesNone) {
 }
 
 TEST(CellView, FirstBallStandsOnTheCellAndTheNextOnesNearItAndApart) {
-  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    ReactorScene s(1.0 / 120.0, seed);
+  for (int round = 0; round < 4; ++round) {  // the engine's draws go on from round to round
+    SCOPED_TRACE("round " + std::to_string(round));
+    ReactorScene s;
     s.enter("sparse");
     s.frames(3);
-    eng::Random::seed(seed);
     ember::SimUI_Element& view = ReactorScene::view({2, 1});
     ASSERT_TRUE(view.Balls.empty());
     view.InitElements(3, {2, 1});
