@@ -77,6 +77,15 @@ TEST_F(InventoryTest, RecyclingPaysTheRecycleValueEvenWithoutAUnit) {
   EXPECT_TRUE(world.game().logContains("<Plugin_Plug>插件数量为0"));
 }
 
+TEST_F(InventoryTest, AnIdWithoutAPluginClassIsNeitherBoughtNorPaidForRecycling) {
+  PlayerHelper::GainPlugin("Plugin_Nope");
+  EXPECT_EQ(PlayerHelper::GetAllUnlockedPlugin(), Strings{"Plugin_Nope"});
+  EXPECT_EQ(world.inventory().HavePluginsInfo("Plugin_Nope"), nullptr) << "no copy, no unit";
+  PlayerHelper::DropPlugin("Plugin_Nope");
+  EXPECT_EQ(world.energy().Value(), 100);
+  EXPECT_EQ(world.messages(), Strings{"Evt_GainNewPlugin Plugin_Nope"}) << "the gain is announced all the same";
+}
+
 TEST_F(InventoryTest, PlacingWithoutACurrentMapIsRefusedBeforeTheInventory) {
   EXPECT_FALSE(PlayerHelper::SetPlugin(GridPos{6, 1}, "Plugin_Plug"));
   PlayerHelper::RemovePlugin(GridPos{6, 1});
