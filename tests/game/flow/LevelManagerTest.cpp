@@ -154,6 +154,29 @@ TEST_F(LevelManagerTest, TheMapLeftHearsEveryPlacementOfTheEntryAndItsFinish) {
   EXPECT_EQ(world.container().Threshold(), 3) << "the new map: the Plug and the teaching emitter";
 }
 
+TEST_F(LevelManagerTest, LeavingRemembersThePlacedPluginsInRingOrderWithoutTakingThemOut) {
+  world.enter("sparse");
+  PlayerHelper::GainPlugin("Plugin_27");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{6, 1}, "Plugin_27"));
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  world.idle();
+  world.clearMessages();
+  world.levels().ExitLevel();
+  world.idle();
+  EXPECT_EQ(world.messages(), Strings{"ExitMapEvent"}) << "no pull-out, no PluginEvent";
+  Strings remembered;
+  for (const auto& [slot, plugin] : world.levels().TempPlugins())
+    remembered.push_back(std::to_string(slot.x) + "," + std::to_string(slot.y) + " " + plugin->Id());
+  Strings ring;
+  for (const GridPos slot : Map::RingOrder(7, 7))
+    if ((slot.x == 6 && slot.y == 1) || (slot.x == 2 && slot.y == 6))
+      ring.push_back(std::to_string(slot.x) + "," + std::to_string(slot.y) +
+                     (slot.x == 6 ? " Plugin_27" : " Plugin_Plug"));
+  EXPECT_EQ(remembered, ring);
+  EXPECT_EQ(world.levels().NowLevel(), nullptr);
+  EXPECT_EQ(world.levels().NowMap(), nullptr);
+}
+
 TEST_F(LevelManagerTest, AtTheFirstLevelOfARunNoMapHearsTheEntry) {
   world.levels().EnterLevel(*world.levels().GetLevel("cross"));
   EXPECT_TRUE(world.messages({"Evt_EnergyContainerActiveCountChange"}).empty());
