@@ -3,6 +3,7 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
+#include "game/config/KeyError.h"
 #include "game/framework/GridPos.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
@@ -76,6 +77,23 @@ TEST(PluginFactory, EachLookupNamesTheMissingIdInItsOwnWords) {
   EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Id为Plugin_404的Plugin"});
   ASSERT_TRUE(PluginHelper::CopyPluginElement("Plugin_3"));
   EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_3")->Id(), "Plugin_3");
+}
+
+TEST(PluginFactory, WithoutTheFallbackRecordTheCopyFailsNamingIt) {
+  TableTexts tables = boardTables();
+  std::string plugins = tables.texts.at("plugin_tbplugin");
+  for (const std::string id : {"\"Plugin_Plug\"", "\"Plugin_NeutronEmitter\""})
+    plugins.replace(plugins.find(id), id.size(), id.substr(0, id.size() - 1) + "_Renamed\"");
+  tables.set("plugin_tbplugin", plugins);
+  ReactorBoard board({}, tables);
+  board.world().game().clearLog();
+  try {
+    PluginHelper::GetPlugin("Plugin_Plug");
+    ADD_FAILURE() << "a copy without any record";
+  } catch (const cfg::KeyError& e) {
+    EXPECT_NE(std::string(e.what()).find("Plugin_NeutronEmitter"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Plugin_Plug的数据配置"});
 }
 
 TEST(PluginFactory, DisplayKeysFollowTheId) {
