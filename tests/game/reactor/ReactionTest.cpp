@@ -195,6 +195,22 @@ TEST(Reaction, ReachingTheLayerLimitWinsWithAWarning) {
   EXPECT_TRUE(board.world().game().logContains("超过3次迭代"));
 }
 
+TEST(Reaction, AReactionThatNeverCalmsStopsAtTheDefaultFiveHundredLayers) {
+  // The largest pile loses four a layer: it would split for hundreds of millions of layers.
+  ReactorBoard board;
+  board.lay("0,0,0,0,0/0,0,0,0,0/0,0,2147483647,0,0/0,0,0,0,0/0,0,0,0,0");
+  board.place({0, 3}, "Plugin_6");  // the centre joins the first layer's tests
+  board.world().idle();
+  board.clearMessages();
+  board.react();
+  const Strings layers = board.messages({"NextLayerEvent"});
+  ASSERT_EQ(layers.size(), 500u);
+  EXPECT_EQ(layers.back(), "NextLayerEvent 499");
+  EXPECT_EQ(board.messages({"GameWinEvent", "EndLinkEvent"}), (Strings{"GameWinEvent", "EndLinkEvent"}));
+  EXPECT_TRUE(board.world().game().logContains("超过500次迭代"));
+  EXPECT_EQ(board.map().CurIterCount(), 500);
+}
+
 TEST(Reaction, AThresholdOfZeroIsFullAtEveryCheck) {
   // A Plug of reactive value 0: the start cost, and so the threshold, stay 0.
   TableTexts tables = boardTables();
