@@ -4,6 +4,7 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
+#include "game/flow/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/reactor/Element.h"
@@ -207,6 +208,19 @@ TEST_F(ListeningPlugins, SplitListenersStopListeningWhenTakenOut) {
   board.clearMessages();
   split({1, 1}, 6);
   EXPECT_EQ(board.messages({"EnergyChangeEvent"}).size(), 1u);
+}
+
+TEST_F(ListeningPlugins, ADroppedListenerGoesWithItsMap) {
+  board.place({4, 0}, "Plugin_EnergyRecycle");
+  LevelManager& levels = board.world().levels();
+  levels.ExitLevel();
+  levels.Clear();  // nothing carried: the plugin is left on the map being destroyed
+  levels.EnterLevel(*levels.GetLevel("board"));
+  board.world().idle();
+  ASSERT_FALSE(board.map().GetGrid({4, 0})->IsPluginFilled);
+  board.clearMessages();
+  split({1, 1}, 4);
+  EXPECT_EQ(board.messages({"EnergyChangeEvent"}).size(), 1u) << "only the split's own energy";
 }
 
 TEST_F(ListeningPlugins, ACarriedListenerHearsOnceAfterBeingPlacedAgain) {
