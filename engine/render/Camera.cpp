@@ -6,11 +6,26 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <vector>
+
 namespace eng {
 
+namespace {
+// Every live camera in creation order: main() is asked several times a frame (the cursor, every
+// control), so it must not walk the world's components.
+std::vector<Camera*>& cameras() {
+  static std::vector<Camera*> all;
+  return all;
+}
+}  // namespace
+
+Camera::Camera() { cameras().push_back(this); }
+
+Camera::~Camera() { std::erase(cameras(), this); }
+
 Camera* Camera::main() {
-  for (Camera* c : world().findComponents<Camera>())
-    if (c->enabled() && c->isMain) return c;
+  for (Camera* c : cameras())
+    if (c->isActiveAndEnabled() && c->isMain) return c;
   return nullptr;
 }
 

@@ -33,6 +33,11 @@ class Camera final : public Component {
   Vec3 screenToWorld(Vec2 screen, Vec2 screenSize) const;
   Vec2 worldToScreen(Vec3 world, Vec2 screenSize) const;
   float pixelsPerUnit(Vec2 screenSize) const;  // screen height / view height
+
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
 };
 
 }  // namespace eng
