@@ -2,19 +2,12 @@
 
 #include "engine/feedback/FeedbackAlpha.h"
 
-#include "engine/core/Errors.h"
-
 namespace eng {
 
-void FeedbackAlpha::begin(FeedbackPlayer&) {
-  m_fading = m_target;
-  auto* c = dynamic_cast<Colorable*>(m_fading.get());
-  if (!c) throw UsageError("the alpha feedback has no target; setTarget to a Colorable component");
-  m_from = c->color().a;
-}
+void FeedbackAlpha::begin(FeedbackPlayer&) { m_from = captureTarget().color().a; }
 
 void FeedbackAlpha::apply(float progress) {
-  auto* c = dynamic_cast<Colorable*>(m_fading.get());
+  Colorable* c = running();
   if (!c) return;  // destroyed while fading
   c->setColor(c->color().withAlpha(lerp(m_from, destination, curveAt(curve, progress))));
 }

@@ -3,28 +3,18 @@
 // FeedbackAlpha may fade the same target at the same time.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/feedback/Colorable.h"
-#include "engine/feedback/FeedbackItem.h"
-
-#include <concepts>
+#include "engine/feedback/FeedbackColorTarget.h"
 
 namespace eng {
 
-class FeedbackColor final : public FeedbackItem {
+class FeedbackColor final : public FeedbackColorTarget {
  public:
   static constexpr std::string_view kKind = "colour";
 
   Color destination{};                      // red, green, blue 0..1; its alpha is not used
   float duration = 1;                       // seconds; default 1
   Curve curve = Curve::linear(0, 0, 1, 1);  // 0 = start colour, 1 = destination
-
-  // The component tinted; read at begin. It must be a Component that is Colorable.
-  template <class T>
-  requires std::derived_from<T, Component> && std::derived_from<T, Colorable>
-  void setTarget(T* component) { m_target = component; }
-  Colorable* target() const { return dynamic_cast<Colorable*>(m_target.get()); }  // null once gone
 
   std::string_view kind() const override { return kKind; }
   float length() const override { return duration; }
@@ -34,8 +24,6 @@ class FeedbackColor final : public FeedbackItem {
   void apply(float progress) override;
 
  private:
-  Ref<Component> m_target;
-  Ref<Component> m_tinting;  // the target at begin
   Color m_from{};
 };
 

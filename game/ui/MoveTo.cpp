@@ -37,18 +37,14 @@ void MoveTo::MoveToWorldImmidietly(eng::Vec3 pos, float FBPDuration) {
 }
 
 void MoveTo::MoveToWorldInAnimation(eng::Vec3 pos, float FBPDuration, float AnimDuration) {
-  if (!Set(pos, FBPDuration, false)) return;
-  eng::Ref<eng::FeedbackPlayer> sequence = FBs_MoveTo;
-  AnimationTimelineController::AddAnimation(
-      AnimDuration,
-      [sequence] {
-        if (sequence) sequence->play();
-      },
-      nullptr);
+  if (Set(pos, FBPDuration, false)) QueuePlay(AnimDuration);
 }
 
 void MoveTo::MoveToLocal(eng::Vec3 pos, float FBPDuration, float AnimDuration) {
-  if (!Set(pos, FBPDuration, true)) return;
+  if (Set(pos, FBPDuration, true)) QueuePlay(AnimDuration);
+}
+
+void MoveTo::QueuePlay(float AnimDuration) {
   eng::Ref<eng::FeedbackPlayer> sequence = FBs_MoveTo;
   AnimationTimelineController::AddAnimation(
       AnimDuration,

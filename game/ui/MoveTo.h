@@ -37,6 +37,7 @@ class MoveTo final : public eng::Component {
 
  private:
   bool Set(eng::Vec3 pos, float FBPDuration, bool local);
+  void QueuePlay(float AnimDuration);  // a display step whose begin plays the movement
 };
 
 }  // namespace ember
