@@ -8,31 +8,13 @@
 
 namespace eng {
 
-namespace {
-bool sameStyle(const TextStyle& a, const TextStyle& b) {
-  return a.size == b.size && a.bold == b.bold && a.align == b.align && a.boxWidth == b.boxWidth &&
-         a.richText == b.richText;
-}
-}  // namespace
-
 TextStyle CanvasText::style() const {
   const float width = rectTransform().rect().w;
   return TextStyle{
       .size = size, .bold = bold, .align = align, .boxWidth = wrap ? std::max(width, 0.0f) : 0, .richText = richText};
 }
 
-const TextLayout& CanvasText::layout() const {
-  const TextStyle s = style();
-  const FontMetrics* metrics = &Fonts::metrics();
-  if (!m_laidOut || m_layoutText != text || !sameStyle(s, m_layoutStyle) || metrics != m_layoutMetrics) {
-    m_layout = layoutText(text, s, metrics);
-    m_layoutText = text;
-    m_layoutStyle = s;
-    m_layoutMetrics = metrics;
-    m_laidOut = true;
-  }
-  return m_layout;
-}
+const TextLayout& CanvasText::layout() const { return m_layout.get(text, style()); }
 
 float CanvasText::preferredHeight() const { return layout().height; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextLayoutCache.h"
 
 #include <optional>
 #include <string>
@@ -37,11 +38,7 @@ class CanvasText final : public Graphic {
  private:
   TextStyle style() const;
   Vec2 layoutTopLeft() const;  // local point of the layout's top-left
-  mutable TextLayout m_layout;
-  mutable std::string m_layoutText;
-  mutable TextStyle m_layoutStyle;
-  mutable const FontMetrics* m_layoutMetrics = nullptr;
-  mutable bool m_laidOut = false;
+  mutable TextLayoutCache m_layout;
 };
 
 }  // namespace eng

@@ -8,29 +8,11 @@
 
 namespace eng {
 
-namespace {
-bool sameStyle(const TextStyle& a, const TextStyle& b) {
-  return a.size == b.size && a.bold == b.bold && a.align == b.align && a.boxWidth == b.boxWidth &&
-         a.richText == b.richText;
-}
-}  // namespace
-
 TextStyle TextRenderer::style() const {
   return TextStyle{.size = size, .bold = bold, .align = align, .boxWidth = boxWidth, .richText = richText};
 }
 
-const TextLayout& TextRenderer::layout() const {
-  const TextStyle s = style();
-  const FontMetrics* metrics = &Fonts::metrics();
-  if (!m_laidOut || m_layoutText != text || !sameStyle(s, m_layoutStyle) || metrics != m_layoutMetrics) {
-    m_layout = layoutText(text, s, metrics);
-    m_layoutText = text;
-    m_layoutStyle = s;
-    m_layoutMetrics = metrics;
-    m_laidOut = true;
-  }
-  return m_layout;
-}
+const TextLayout& TextRenderer::layout() const { return m_layout.get(text, style()); }
 
 float TextRenderer::preferredHeight(float width) const { return eng::preferredHeight(text, style(), width); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextLayoutCache.h"
 
 #include <optional>
 #include <string>
@@ -38,11 +39,7 @@ class TextRenderer final : public Drawable {
 
  private:
   TextStyle style() const;
-  mutable TextLayout m_layout;
-  mutable std::string m_layoutText;
-  mutable TextStyle m_layoutStyle;
-  mutable const FontMetrics* m_layoutMetrics = nullptr;
-  mutable bool m_laidOut = false;
+  mutable TextLayoutCache m_layout;
 };
 
 }  // namespace eng
