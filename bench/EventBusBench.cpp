@@ -2,6 +2,8 @@
 // three listeners each), with and without a send observer. Counts heap allocations per burst:
 // after the first burst there should be none.
 
+#include "bench/AllocationCounter.h"
+
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/GameMessages.h"
@@ -12,17 +14,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::g_allocations;
 
 namespace {
 using namespace ember;

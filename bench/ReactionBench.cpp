@@ -6,6 +6,8 @@
 // BM_CrossReactionHeard adds one listener per message class, as the reactor screens are: the bus
 // then pools every message instead of dropping it. Heap allocations per reaction are counted.
 
+#include "bench/AllocationCounter.h"
+
 #include "engine/core/Resources.h"
 #include "engine/test/TestGame.h"
 
@@ -34,17 +36,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::g_allocations;
 
 namespace {
 using namespace ember;
