@@ -180,6 +180,20 @@ void PluginElement_V2::Report(std::vector<AddGrid> toGrids) {
                                                                                 _saveValue, ReactiveValue()));
 }
 
+void PluginElement_V2::GiveAlongLine(ReactionContext& context, std::int32_t perCell) {
+  const ember::Map* map = context.Map.get();
+  if (!map) return;
+  std::vector<GridPos> line;
+  InnerLine(*map, IndexPos, line);
+  std::vector<AddGrid> given;
+  for (const GridPos& cell : line) {
+    Give(context, cell, perCell);
+    Mark(context);
+    given.emplace_back(cell, perCell);
+  }
+  Report(std::move(given));
+}
+
 void PluginElement_V2::Emit(ReactionContext& context, std::int32_t count) {
   ember::Map* map = context.Map.get();
   if (!map) return;

@@ -108,6 +108,9 @@ class PluginElement_V2 {
   void Report(std::vector<AddGrid> toGrids);
   // The inner cells of the slot's row (left or right edge) or column, in increasing x or y.
   static void InnerLine(const Map& map, GridPos slot, std::vector<GridPos>& out);
+  // Gives perCell particles to every cell of the slot's inner line, marking the slot for each,
+  // then reports them all (the line-feeding kinds differ only in perCell).
+  void GiveAlongLine(ReactionContext& context, std::int32_t perCell);
   // The record's Arg1 as a decimal integer; std::invalid_argument naming the plugin otherwise.
   std::int32_t Arg1AsInt() const;
 

@@ -22,17 +22,7 @@ constexpr std::int32_t kPerCell = 2;
 void Plugin_ElementRegulator::OnActive(ReactionContext& reactionContext) { OnActive_ElementRegulator(reactionContext); }
 
 void Plugin_ElementRegulator::OnActive_ElementRegulator(ReactionContext& reactionContext) {
-  const Map* map = reactionContext.Map.get();
-  if (!map) return;
-  std::vector<GridPos> line;
-  InnerLine(*map, IndexPos, line);
-  std::vector<AddGrid> given;
-  for (const GridPos& cell : line) {
-    Give(reactionContext, cell, kPerCell);
-    Mark(reactionContext);
-    given.emplace_back(cell, kPerCell);
-  }
-  Report(std::move(given));
+  GiveAlongLine(reactionContext, kPerCell);
 }
 
 }  // namespace ember

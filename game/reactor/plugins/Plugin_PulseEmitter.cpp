@@ -17,18 +17,6 @@ std::shared_ptr<PluginElement_V2> Plugin_PulseEmitter::MakeCopy() const {
 
 void Plugin_PulseEmitter::OnActive(ReactionContext& reactionContext) { OnActive_PulseEmitter(reactionContext); }
 
-void Plugin_PulseEmitter::OnActive_PulseEmitter(ReactionContext& reactionContext) {
-  const Map* map = reactionContext.Map.get();
-  if (!map) return;
-  std::vector<GridPos> line;
-  InnerLine(*map, IndexPos, line);
-  std::vector<AddGrid> given;
-  for (const GridPos& cell : line) {
-    Give(reactionContext, cell, 1);
-    Mark(reactionContext);
-    given.emplace_back(cell, 1);
-  }
-  Report(std::move(given));
-}
+void Plugin_PulseEmitter::OnActive_PulseEmitter(ReactionContext& reactionContext) { GiveAlongLine(reactionContext, 1); }
 
 }  // namespace ember
