@@ -8,7 +8,7 @@ namespace ember::cfg {
 
 KeyError::KeyError(std::string table, std::string key)
     : std::out_of_range(table + " has no record with key \"" + key + "\""),
-      m_table(std::move(table)),
-      m_key(std::move(key)) {}
+      _table(std::move(table)),
+      _key(std::move(key)) {}
 
 }  // namespace ember::cfg

@@ -11,12 +11,12 @@ class KeyError : public std::out_of_range {
  public:
   KeyError(std::string table, std::string key);
 
-  const std::string& table() const { return m_table; }
-  const std::string& key() const { return m_key; }
+  const std::string& table() const { return _table; }
+  const std::string& key() const { return _key; }
 
  private:
-  std::string m_table;
-  std::string m_key;
+  std::string _table;
+  std::string _key;
 };
 
 }  // namespace ember::cfg

@@ -32,32 +32,32 @@ class MapTable {
   // each faulty record is reported there and left out, and reading goes on (for checking tools).
   MapTable(std::string tableName, const Json& root, const std::string& file,
            std::vector<TableFormatError>* sink = nullptr)
-      : m_name(std::move(tableName)) {
+      : _name(std::move(tableName)) {
     if (!root.is_array() && !root.is_object()) return;  // a scalar root holds no records
     std::size_t index = 0;
     for (const Json& child : root) readRecord(child, file, index++, sink);
   }
 
-  const std::vector<RecordPtr>& DataList() const { return m_list; }  // file order
-  const Map& DataMap() const { return m_map; }
+  const std::vector<RecordPtr>& DataList() const { return _list; }  // file order
+  const Map& DataMap() const { return _map; }
 
   // The record with that key, or null.
   RecordPtr GetOrDefault(LookupKey key) const {
-    const auto it = m_map.find(key);
-    return it == m_map.end() ? nullptr : it->second;
+    const auto it = _map.find(key);
+    return it == _map.end() ? nullptr : it->second;
   }
 
   // The record with that key; throws KeyError naming the table and the key.
   RecordPtr Get(LookupKey key) const {
     if (auto record = GetOrDefault(key)) return record;
     if constexpr (std::is_same_v<KeyType, std::string>) {
-      throw KeyError(m_name, std::string(key));
+      throw KeyError(_name, std::string(key));
     } else {
-      throw KeyError(m_name, std::to_string(key));
+      throw KeyError(_name, std::to_string(key));
     }
   }
 
-  const std::string& name() const { return m_name; }  // "TbPlugin"
+  const std::string& name() const { return _name; }  // "TbPlugin"
 
  private:
   friend class Tables;
@@ -68,16 +68,16 @@ class MapTable {
       if (!child.is_object()) throw TableFormatError(file, label, "", "an object", describeJson(&child));
       RecordReader reader(child, file, label);
       auto record = std::make_shared<R>(reader);
-      const auto [it, isNew] = m_map.emplace(record->key(), record);
+      const auto [it, isNew] = _map.emplace(record->key(), record);
       if (!isNew) {
         throw TableFormatError(
             file, reader.record(), std::string(R::kKeyField),
-            "a key not used by another record of this table (" + m_firstLabel.at(it->first) + " has it)",
+            "a key not used by another record of this table (" + _firstLabel.at(it->first) + " has it)",
             "the same key again");
       }
-      m_firstLabel.emplace(record->key(), "#" + std::to_string(index));
-      m_list.push_back(record);
-      m_writable.push_back(std::move(record));
+      _firstLabel.emplace(record->key(), "#" + std::to_string(index));
+      _list.push_back(record);
+      _writable.push_back(std::move(record));
     } catch (const TableFormatError& error) {
       if (sink == nullptr) throw;
       sink->push_back(error);  // reported, not skipped silently: checking tools list every fault
@@ -86,16 +86,16 @@ class MapTable {
 
   // Runs each record's ResolveRef in file order, then drops write access for good.
   void ResolveRef(const Tables& tables) {
-    for (const auto& record : m_writable) record->ResolveRef(tables);
-    m_writable.clear();
-    m_firstLabel.clear();
+    for (const auto& record : _writable) record->ResolveRef(tables);
+    _writable.clear();
+    _firstLabel.clear();
   }
 
-  std::string m_name;
-  std::vector<RecordPtr> m_list;
-  Map m_map;
-  std::vector<std::shared_ptr<R>> m_writable;                // until references are resolved
-  std::map<KeyType, std::string, std::less<>> m_firstLabel;  // for duplicate-key messages while reading
+  std::string _name;
+  std::vector<RecordPtr> _list;
+  Map _map;
+  std::vector<std::shared_ptr<R>> _writable;                // until references are resolved
+  std::map<KeyType, std::string, std::less<>> _firstLabel;  // for duplicate-key messages while reading
 };
 
 }  // namespace ember::cfg

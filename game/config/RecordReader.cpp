@@ -53,20 +53,20 @@ std::string describeJson(const Json* value) {
 }
 
 RecordReader::RecordReader(const Json& object, std::string file, std::string record, std::string prefix)
-    : m_object(object), m_file(std::move(file)), m_record(std::move(record)), m_prefix(std::move(prefix)) {}
+    : _object(object), _file(std::move(file)), _record(std::move(record)), _prefix(std::move(prefix)) {}
 
 void RecordReader::identify(std::string_view keyField, std::string_view keyText) {
   std::string label = " (" + std::string(keyField) + " " + quoted(std::string(keyText)) + ")";
-  if (m_prefix.empty()) {
-    m_record += label;
+  if (_prefix.empty()) {
+    _record += label;
   } else {
-    m_prefix += label;
+    _prefix += label;
   }
 }
 
 std::string RecordReader::fieldPath(std::string_view key) const {
-  if (m_prefix.empty()) return std::string(key);
-  return m_prefix + "." + std::string(key);
+  if (_prefix.empty()) return std::string(key);
+  return _prefix + "." + std::string(key);
 }
 
 std::string RecordReader::elementPath(std::string_view key, std::size_t index) const {
@@ -74,13 +74,13 @@ std::string RecordReader::elementPath(std::string_view key, std::size_t index) c
 }
 
 void RecordReader::fail(const std::string& field, const std::string& expected, const std::string& found) const {
-  throw TableFormatError(m_file, m_record, field, expected, found);
+  throw TableFormatError(_file, _record, field, expected, found);
 }
 
 const Json* RecordReader::member(std::string_view key) const {
   // find() on a const object: asking for an absent key must never add it.
-  const auto it = m_object.find(key);
-  return it == m_object.end() ? nullptr : &*it;
+  const auto it = _object.find(key);
+  return it == _object.end() ? nullptr : &*it;
 }
 
 const Json& RecordReader::require(std::string_view key, Kind kind, const char* expected) const {

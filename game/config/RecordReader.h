@@ -47,7 +47,7 @@ class RecordReader {
   template <class R>
   std::shared_ptr<R> nested(std::string_view key) const {
     const Json& object = require(key, Kind::Object, "an object");
-    RecordReader inner(object, m_file, m_record, fieldPath(key));
+    RecordReader inner(object, _file, _record, fieldPath(key));
     return std::make_shared<R>(inner);
   }
 
@@ -61,7 +61,7 @@ class RecordReader {
       const Json& element = array.at(i);
       std::string path = elementPath(key, i);
       if (!element.is_object()) fail(path, "an object", describeJson(&element));
-      RecordReader inner(element, m_file, m_record, std::move(path));
+      RecordReader inner(element, _file, _record, std::move(path));
       records.push_back(std::make_shared<R>(inner));
     }
     return records;
@@ -71,8 +71,8 @@ class RecordReader {
   [[noreturn]] void fail(const std::string& field, const std::string& expected, const std::string& found) const;
   std::string fieldPath(std::string_view key) const;
   std::string elementPath(std::string_view key, std::size_t index) const;
-  const std::string& file() const { return m_file; }
-  const std::string& record() const { return m_record; }  // "#3 (ID \"Plugin_15\")" once identified
+  const std::string& file() const { return _file; }
+  const std::string& record() const { return _record; }  // "#3 (ID \"Plugin_15\")" once identified
 
  private:
   const Json* member(std::string_view key) const;  // null when absent; never inserts
@@ -80,10 +80,10 @@ class RecordReader {
   const Json& require(std::string_view key, Kind kind, const char* expected) const;
   std::int32_t toInt32(const Json& number, const std::string& path) const;
 
-  const Json& m_object;
-  std::string m_file;
-  std::string m_record;
-  std::string m_prefix;
+  const Json& _object;
+  std::string _file;
+  std::string _record;
+  std::string _prefix;
 };
 
 }  // namespace ember::cfg

@@ -9,11 +9,11 @@
 namespace ember::cfg {
 
 RecordText& RecordText::add(std::string_view label, std::string_view value) {
-  if (!m_first) m_text += ',';
-  m_first = false;
-  m_text.append(label);
-  m_text += ':';
-  m_text.append(value);
+  if (!_first) _text += ',';
+  _first = false;
+  _text.append(label);
+  _text += ':';
+  _text.append(value);
   return *this;
 }
 

@@ -43,11 +43,11 @@ class RecordText {
     return add(label, texts);
   }
 
-  std::string str() const { return m_text + ",}"; }
+  std::string str() const { return _text + ",}"; }
 
  private:
-  std::string m_text = "{ ";
-  bool m_first = true;
+  std::string _text = "{ ";
+  bool _first = true;
 };
 
 // Shortest decimal text that reads back as the same float ("1.5", "0.1", "3").

@@ -23,10 +23,10 @@ std::string describe(const std::string& file, const std::string& record, const s
 TableFormatError::TableFormatError(std::string file, std::string record, std::string field, std::string expected,
                                    std::string found)
     : std::runtime_error(describe(file, record, field, expected, found)),
-      m_file(std::move(file)),
-      m_record(std::move(record)),
-      m_field(std::move(field)),
-      m_expected(std::move(expected)),
-      m_found(std::move(found)) {}
+      _file(std::move(file)),
+      _record(std::move(record)),
+      _field(std::move(field)),
+      _expected(std::move(expected)),
+      _found(std::move(found)) {}
 
 }  // namespace ember::cfg

@@ -15,18 +15,18 @@ class TableFormatError : public std::runtime_error {
   // found: what stood there instead ("the number 5", "nothing (member missing)").
   TableFormatError(std::string file, std::string record, std::string field, std::string expected, std::string found);
 
-  const std::string& file() const { return m_file; }
-  const std::string& record() const { return m_record; }
-  const std::string& field() const { return m_field; }
-  const std::string& expected() const { return m_expected; }
-  const std::string& found() const { return m_found; }
+  const std::string& file() const { return _file; }
+  const std::string& record() const { return _record; }
+  const std::string& field() const { return _field; }
+  const std::string& expected() const { return _expected; }
+  const std::string& found() const { return _found; }
 
  private:
-  std::string m_file;
-  std::string m_record;
-  std::string m_field;
-  std::string m_expected;
-  std::string m_found;
+  std::string _file;
+  std::string _record;
+  std::string _field;
+  std::string _expected;
+  std::string _found;
 };
 
 }  // namespace ember::cfg

@@ -42,13 +42,13 @@ constexpr int kInnerLast = 5;  // the state line shows the 25 inner cells of the
 class ObserverScope {
  public:
   explicit ObserverScope(TraceWriter& out)
-      : m_id(EventBus::AddSendObserver([&out](const IEventMessage& m) { out.Message(m); })) {}
-  ~ObserverScope() { EventBus::RemoveSendObserver(m_id); }
+      : _id(EventBus::AddSendObserver([&out](const IEventMessage& m) { out.Message(m); })) {}
+  ~ObserverScope() { EventBus::RemoveSendObserver(_id); }
   ObserverScope(const ObserverScope&) = delete;
   ObserverScope& operator=(const ObserverScope&) = delete;
 
  private:
-  int m_id;
+  int _id;
 };
 }  // namespace
 
@@ -59,21 +59,21 @@ struct TraceRunner::Ids {
 };
 
 TraceRunner::TraceRunner(std::filesystem::path tablesFolder)
-    : m_tablesFolder(std::move(tablesFolder)), m_ids(std::make_unique<Ids>()) {
-  const std::shared_ptr<const cfg::Tables> tables = cfg::loadTablesFromFolder(m_tablesFolder);
+    : _tablesFolder(std::move(tablesFolder)), _ids(std::make_unique<Ids>()) {
+  const std::shared_ptr<const cfg::Tables> tables = cfg::loadTablesFromFolder(_tablesFolder);
   if (auto chapter = tables->TbChapter().GetOrDefault(kChapter))
-    for (const auto& level : chapter->Level) m_ids->levels.insert(level->LevelID);
+    for (const auto& level : chapter->Level) _ids->levels.insert(level->LevelID);
   if (auto ship = tables->TbSpaceship().GetOrDefault(ConstStr::DefaultSpaceship()))
     if (auto tree = tables->TbTechTree().GetOrDefault(ship->BindTechTreeID))
-      for (const auto& node : tree->TechTreeNodeList) m_ids->nodes.insert(node->NodeID);
-  for (const auto& plugin : tables->TbPlugin().DataList()) m_ids->plugins.insert(plugin->ID);
+      for (const auto& node : tree->TechTreeNodeList) _ids->nodes.insert(node->NodeID);
+  for (const auto& plugin : tables->TbPlugin().DataList()) _ids->plugins.insert(plugin->ID);
 }
 
 TraceRunner::~TraceRunner() {
-  m_world.reset();  // the scene's teardown runs while the runner's state is still there
-  if (!m_dataFolder.empty()) {
+  _world.reset();  // the scene's teardown runs while the runner's state is still there
+  if (!_dataFolder.empty()) {
     std::error_code ec;
-    std::filesystem::remove_all(m_dataFolder, ec);
+    std::filesystem::remove_all(_dataFolder, ec);
   }
 }
 
@@ -87,14 +87,14 @@ void TraceRunner::Check(const std::vector<TraceCommand>& commands) const {
   for (const TraceCommand& c : commands) {
     switch (c.kind) {
       case TraceCommand::Kind::Enter:
-        require(m_ids->levels, c, "level id (chapter \"2\")");
+        require(_ids->levels, c, "level id (chapter \"2\")");
         break;
       case TraceCommand::Kind::Unlock:
-        require(m_ids->nodes, c, "tech-tree node id");
+        require(_ids->nodes, c, "tech-tree node id");
         break;
       case TraceCommand::Kind::Gain:
       case TraceCommand::Kind::Place:
-        require(m_ids->plugins, c, "plugin id (no plugin record)");
+        require(_ids->plugins, c, "plugin id (no plugin record)");
         break;
       default:
         break;
@@ -116,31 +116,31 @@ void TraceRunner::Run(const std::vector<TraceCommand>& commands, TraceWriter& ou
 
 void TraceRunner::PrepareFolders() {
   // Preferences (the consent flag) go to a private folder, never the player's own.
-  m_dataFolder = std::filesystem::temp_directory_path() / ("emberark-trace-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(m_dataFolder);
-  eng::App::setDataFolder(m_dataFolder / "data");
-  m_assets = m_dataFolder / "assets";
-  const std::filesystem::path tables = m_assets / "Config" / "Json";
+  _dataFolder = std::filesystem::temp_directory_path() / ("emberark-trace-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(_dataFolder);
+  eng::App::setDataFolder(_dataFolder / "data");
+  _assets = _dataFolder / "assets";
+  const std::filesystem::path tables = _assets / "Config" / "Json";
   std::filesystem::create_directories(tables);
   for (const cfg::TableInfo& info : cfg::kTableInfos) {
-    const std::filesystem::path file = m_tablesFolder / cfg::tableFileName(info.name);
+    const std::filesystem::path file = _tablesFolder / cfg::tableFileName(info.name);
     std::filesystem::copy_file(file, tables / file.filename());  // throws with the path when missing
   }
 }
 
 void TraceRunner::StartGame(const TraceCommand& command) {
-  m_world.reset();  // the old scene goes completely, bus subscriptions with it
-  if (m_dataFolder.empty()) PrepareFolders();
-  m_world = std::make_unique<eng::World>(std::make_unique<eng::HeadlessBackend>(), eng::AppConfig{.frameCap = 0});
+  _world.reset();  // the old scene goes completely, bus subscriptions with it
+  if (_dataFolder.empty()) PrepareFolders();
+  _world = std::make_unique<eng::World>(std::make_unique<eng::HeadlessBackend>(), eng::AppConfig{.frameCap = 0});
   GameSceneSettings settings;
   settings.layerLimit = command.layerLimit;
   settings.fissionEnergyCap = command.splitCap;
   // GameMain reads the tables from "Config/Json" of the resource root: the root is a private
   // folder holding a copy of the script's tables.
-  eng::Resources::setRoot(m_assets);
+  eng::Resources::setRoot(_assets);
   eng::Resources::clearCache();
-  m_world->batch([&settings] { BuildGameModel(settings); });  // the model alone: no views
-  m_world->runFrame();  // GameMain starts: the tables are loaded, the player subscribes
+  _world->batch([&settings] { BuildGameModel(settings); });  // the model alone: no views
+  _world->runFrame();  // GameMain starts: the tables are loaded, the player subscribes
   RunStart::StartRun(command.seed);
 }
 
@@ -183,7 +183,7 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
 }
 
 void TraceRunner::Idle() {
-  for (int i = 0; i < kIdleFrames; ++i) m_world->runFrame();
+  for (int i = 0; i < kIdleFrames; ++i) _world->runFrame();
 }
 
 void TraceRunner::WriteState(TraceWriter& out) const {

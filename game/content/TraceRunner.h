@@ -41,11 +41,11 @@ class TraceRunner {
   void Idle();
   void WriteState(TraceWriter& out) const;
 
-  std::filesystem::path m_tablesFolder;
-  std::unique_ptr<Ids> m_ids;
-  std::unique_ptr<eng::World> m_world;
-  std::filesystem::path m_dataFolder;  // private: preferences and the copied tables
-  std::filesystem::path m_assets;
+  std::filesystem::path _tablesFolder;
+  std::unique_ptr<Ids> _ids;
+  std::unique_ptr<eng::World> _world;
+  std::filesystem::path _dataFolder;  // private: preferences and the copied tables
+  std::filesystem::path _assets;
 };
 
 }  // namespace ember

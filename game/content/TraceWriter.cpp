@@ -19,26 +19,26 @@ namespace ember {
 TraceWriter& TraceWriter::Int(std::int64_t value) {
   char digits[24];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  m_buffer.append(digits, end);
+  _buffer.append(digits, end);
   return *this;
 }
 
 TraceWriter& TraceWriter::Pos(GridPos p) {
   Int(p.x);
-  m_buffer.push_back(',');
+  _buffer.push_back(',');
   return Int(p.y);
 }
 
 void TraceWriter::EndLine() {
-  m_buffer.push_back('\n');
-  if (m_buffer.size() >= kFlushAt) Flush();
+  _buffer.push_back('\n');
+  if (_buffer.size() >= kFlushAt) Flush();
 }
 
 void TraceWriter::Flush() {
-  if (m_buffer.empty()) return;
-  const std::size_t size = m_buffer.size();
-  const std::size_t written = std::fwrite(m_buffer.data(), 1, size, m_out);
-  m_buffer.clear();
+  if (_buffer.empty()) return;
+  const std::size_t size = _buffer.size();
+  const std::size_t written = std::fwrite(_buffer.data(), 1, size, _out);
+  _buffer.clear();
   if (written != size) throw std::runtime_error("trace: writing the output failed");
 }
 
@@ -47,32 +47,32 @@ namespace {
 // Fields of a class that has no form of its own, in the order its Set takes them.
 class GenericFields final : public MessageFieldVisitor {
  public:
-  explicit GenericFields(TraceWriter& out) : m_out(out) {}
-  void Field(std::string_view, std::int32_t value) override { m_out.Char(' ').Int(value); }
+  explicit GenericFields(TraceWriter& out) : _out(out) {}
+  void Field(std::string_view, std::int32_t value) override { _out.Char(' ').Int(value); }
   void Field(std::string_view, float value) override {
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    m_out.Char(' ').Text(std::string_view(text, static_cast<std::size_t>(end - text)));
+    _out.Char(' ').Text(std::string_view(text, static_cast<std::size_t>(end - text)));
   }
-  void Field(std::string_view, bool value) override { m_out.Char(' ').Text(value ? "true" : "false"); }
-  void Field(std::string_view, std::string_view value) override { m_out.Char(' ').Text(value); }
-  void Field(std::string_view, GridPos value) override { m_out.Char(' ').Pos(value); }
+  void Field(std::string_view, bool value) override { _out.Char(' ').Text(value ? "true" : "false"); }
+  void Field(std::string_view, std::string_view value) override { _out.Char(' ').Text(value); }
+  void Field(std::string_view, GridPos value) override { _out.Char(' ').Pos(value); }
   void EnumField(std::string_view, std::string_view valueName, std::int32_t value) override {
     if (valueName.empty()) {
-      m_out.Char(' ').Int(value);
+      _out.Char(' ').Int(value);
     } else {
-      m_out.Char(' ').Text(valueName);
+      _out.Char(' ').Text(valueName);
     }
   }
   void Field(std::string_view, std::span<const FusionInfo> value) override {
-    for (const FusionInfo& i : value) m_out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
+    for (const FusionInfo& i : value) _out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
   }
   void Field(std::string_view, std::span<const AddGrid> value) override {
-    for (const AddGrid& g : value) m_out.Char(' ').Pos(g.to).Char('=').Int(g.value);
+    for (const AddGrid& g : value) _out.Char(' ').Pos(g.to).Char('=').Int(g.value);
   }
 
  private:
-  TraceWriter& m_out;
+  TraceWriter& _out;
 };
 
 using Form = void (*)(const IEventMessage&, TraceWriter&);

@@ -16,17 +16,17 @@ class IEventMessage;
 
 class TraceWriter {
  public:
-  explicit TraceWriter(std::FILE* out) : m_out(out) { m_buffer.reserve(kFlushAt + 4096); }
+  explicit TraceWriter(std::FILE* out) : _out(out) { _buffer.reserve(kFlushAt + 4096); }
   ~TraceWriter() { Flush(); }
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
   TraceWriter& Text(std::string_view text) {
-    m_buffer.append(text);
+    _buffer.append(text);
     return *this;
   }
   TraceWriter& Char(char c) {
-    m_buffer.push_back(c);
+    _buffer.push_back(c);
     return *this;
   }
   TraceWriter& Int(std::int64_t value);
@@ -40,8 +40,8 @@ class TraceWriter {
 
  private:
   static constexpr std::size_t kFlushAt = 1 << 16;  // bytes buffered before a write
-  std::FILE* m_out;
-  std::string m_buffer;
+  std::FILE* _out;
+  std::string _buffer;
 };
 
 }  // namespace ember

@@ -18,28 +18,28 @@ class Multicast {
   using Token = std::uint64_t;
 
   Token add(std::function<void(Args...)> handler) {
-    const Token token = ++m_lastToken;
-    m_entries.push_back({token, std::move(handler)});
+    const Token token = ++_lastToken;
+    _entries.push_back({token, std::move(handler)});
     return token;
   }
   void remove(Token token) {  // an unknown token does nothing
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-      if (m_entries[i].token != token) continue;
-      m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+      if (_entries[i].token != token) continue;
+      _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
   }
-  std::size_t size() const { return m_entries.size(); }
+  std::size_t size() const { return _entries.size(); }
 
   void raise(Args... args) {
-    const Token last = m_lastToken;  // later additions wait for the next raise
+    const Token last = _lastToken;  // later additions wait for the next raise
     Token cursor = 0;
     for (;;) {
       // Entries stay sorted by token (always appended), so the next one to call is the first
       // past the cursor, whatever the handlers added or removed meanwhile.
-      auto it = std::upper_bound(m_entries.begin(), m_entries.end(), cursor,
+      auto it = std::upper_bound(_entries.begin(), _entries.end(), cursor,
                                  [](Token t, const Entry& e) { return t < e.token; });
-      if (it == m_entries.end() || it->token > last) return;
+      if (it == _entries.end() || it->token > last) return;
       cursor = it->token;
       auto handler = it->handler;  // a copy: the handler may remove itself
       handler(args...);
@@ -51,8 +51,8 @@ class Multicast {
     Token token;
     std::function<void(Args...)> handler;
   };
-  std::vector<Entry> m_entries;
-  Token m_lastToken = 0;
+  std::vector<Entry> _entries;
+  Token _lastToken = 0;
 };
 
 }  // namespace ember

@@ -20,18 +20,18 @@ void ConfigMgr::InitTables(std::string_view tableFolder) {
     return ReadAllText(folder + "/" + std::string(file));
   };
   std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(loader);  // throws: nothing below runs
-  m_tables = std::move(tables);
-  const auto handlers = m_onInitTables;  // a handler may unsubscribe
-  for (const auto& [id, handler] : handlers) handler(*m_tables);
+  _tables = std::move(tables);
+  const auto handlers = _onInitTables;  // a handler may unsubscribe
+  for (const auto& [id, handler] : handlers) handler(*_tables);
 }
 
 int ConfigMgr::AddOnInitTables(InitTablesHandler handler) {
-  m_onInitTables.emplace_back(m_nextHandlerId, std::move(handler));
-  return m_nextHandlerId++;
+  _onInitTables.emplace_back(_nextHandlerId, std::move(handler));
+  return _nextHandlerId++;
 }
 
 void ConfigMgr::RemoveOnInitTables(int id) {
-  std::erase_if(m_onInitTables, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(_onInitTables, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace ember

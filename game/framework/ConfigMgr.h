@@ -24,7 +24,7 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   // cfg::TableFormatError (naming file, record and field) and leaves Tables as it was.
   void InitTables(std::string_view tableFolder);
   // The current set, or null before the first successful InitTables. Hold the pointer to keep it.
-  const std::shared_ptr<const cfg::Tables>& Tables() const { return m_tables; }
+  const std::shared_ptr<const cfg::Tables>& Tables() const { return _tables; }
 
   // Raised with the new set at the end of every successful InitTables.
   using InitTablesHandler = std::function<void(const cfg::Tables& tables)>;
@@ -37,9 +37,9 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   // The text of the text resource at path, or none when there is none.
   static std::optional<std::string> ReadAllText(const std::string& path);
 
-  std::shared_ptr<const cfg::Tables> m_tables;
-  std::vector<std::pair<int, InitTablesHandler>> m_onInitTables;
-  int m_nextHandlerId = 1;
+  std::shared_ptr<const cfg::Tables> _tables;
+  std::vector<std::pair<int, InitTablesHandler>> _onInitTables;
+  int _nextHandlerId = 1;
 };
 
 }  // namespace ember

@@ -7,8 +7,8 @@
 namespace ember {
 
 void EngineLogAppender::onCreate() {
-  m_mainThread = std::this_thread::get_id();
-  m_listenerId = eng::Log::addListener([this](const std::string& text, const std::string& stack, eng::LogKind kind) {
+  _mainThread = std::this_thread::get_id();
+  _listenerId = eng::Log::addListener([this](const std::string& text, const std::string& stack, eng::LogKind kind) {
     OnLogMessage(text, stack, kind);
   });
 }
@@ -18,14 +18,14 @@ void EngineLogAppender::onDisable() { unsubscribe(); }
 void EngineLogAppender::onDestroy() { unsubscribe(); }
 
 void EngineLogAppender::unsubscribe() {
-  if (m_listenerId == 0) return;
-  eng::Log::removeListener(m_listenerId);
-  m_listenerId = 0;
+  if (_listenerId == 0) return;
+  eng::Log::removeListener(_listenerId);
+  _listenerId = 0;
 }
 
 void EngineLogAppender::OnLogMessage(const std::string& text, const std::string& stack, eng::LogKind kind) {
-  if (m_passing || std::this_thread::get_id() != m_mainThread) return;
-  m_passing = true;
+  if (_passing || std::this_thread::get_id() != _mainThread) return;
+  _passing = true;
   switch (kind) {
     case eng::LogKind::Error:
     case eng::LogKind::Exception:
@@ -38,7 +38,7 @@ void EngineLogAppender::OnLogMessage(const std::string& text, const std::string&
     case eng::LogKind::Assert:
       break;
   }
-  m_passing = false;
+  _passing = false;
 }
 
 }  // namespace ember

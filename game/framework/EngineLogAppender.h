@@ -26,9 +26,9 @@ class EngineLogAppender final : public eng::Component {
   void OnLogMessage(const std::string& text, const std::string& stack, eng::LogKind kind);
   void unsubscribe();
 
-  int m_listenerId = 0;
-  std::thread::id m_mainThread;
-  bool m_passing = false;  // true while it writes through MyLog
+  int _listenerId = 0;
+  std::thread::id _mainThread;
+  bool _passing = false;  // true while it writes through MyLog
 };
 
 }  // namespace ember

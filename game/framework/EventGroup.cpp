@@ -16,21 +16,21 @@ void EventGroup::AddListener(std::int32_t eventId, const std::string& fullName, 
   }
   if (it == m_CachedListener.end()) {
     it = m_CachedListener.emplace(eventId, std::vector<Listener>{}).first;
-    m_order.push_back(eventId);
+    _order.push_back(eventId);
   }
   it->second.push_back(listener);
   EventBus::AddListener(eventId, listener);
 }
 
 void EventGroup::RemoveAllListener() {
-  for (std::int32_t eventId : m_order) {
+  for (std::int32_t eventId : _order) {
     auto it = m_CachedListener.find(eventId);
     if (it == m_CachedListener.end()) continue;
     for (const Listener& l : it->second) EventBus::RemoveListener(eventId, l);
     it->second.clear();
   }
   m_CachedListener.clear();
-  m_order.clear();
+  _order.clear();
 }
 
 }  // namespace ember

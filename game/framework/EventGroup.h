@@ -28,7 +28,7 @@ class EventGroup {
   void AddListener(std::int32_t eventId, const std::string& fullName, const Listener& listener);
 
   std::map<std::int32_t, std::vector<Listener>> m_CachedListener;  // by event id
-  std::vector<std::int32_t> m_order;                               // classes in the order first recorded
+  std::vector<std::int32_t> _order;                                // classes in the order first recorded
 };
 
 }  // namespace ember

@@ -63,15 +63,15 @@ class MessageFieldVisitor {
 
 class IEventMessage : public IReference {
  public:
-  std::int32_t EventId() const { return m_eventId; }  // the id the bus files this class's listeners under
-  virtual std::string_view ClassName() const = 0;     // "EnergyChangeEvent"
+  std::int32_t EventId() const { return _eventId; }  // the id the bus files this class's listeners under
+  virtual std::string_view ClassName() const = 0;    // "EnergyChangeEvent"
   virtual void DescribeFields(MessageFieldVisitor& visitor) const = 0;
 
  protected:
-  explicit IEventMessage(std::int32_t eventId) : m_eventId(eventId) {}
+  explicit IEventMessage(std::int32_t eventId) : _eventId(eventId) {}
 
  private:
-  std::int32_t m_eventId;  // a field, not a virtual call: read on every send
+  std::int32_t _eventId;  // a field, not a virtual call: read on every send
 };
 
 namespace detail {

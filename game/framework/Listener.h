@@ -42,21 +42,21 @@ class Listener {
     return Listener(static_cast<void*>(object), &detail::kListenerMethodTag<Method>, &call<Method>, takes);
   }
 
-  void operator()(IEventMessage& message) const { m_call(m_target, message); }
-  const void* target() const { return m_target; }
+  void operator()(IEventMessage& message) const { _call(_target, message); }
+  const void* target() const { return _target; }
   // Whether it can take messages filed under that id: a typed listener takes its own class only.
   // The bus files it nowhere else, so a call needs no test of the class.
-  bool takes(std::int32_t eventId) const { return m_takes == kAnyClass || m_takes == eventId; }
+  bool takes(std::int32_t eventId) const { return _takes == kAnyClass || _takes == eventId; }
 
   friend bool operator==(const Listener& a, const Listener& b) {
-    return a.m_target == b.m_target && a.m_method == b.m_method;
+    return a._target == b._target && a._method == b._method;
   }
 
  private:
   using Call = void (*)(void*, IEventMessage&);
   static constexpr std::int32_t kAnyClass = -1;
   Listener(void* target, const void* method, Call call, std::int32_t takes)
-      : m_target(target), m_method(method), m_call(call), m_takes(takes) {}
+      : _target(target), _method(method), _call(call), _takes(takes) {}
 
   template <auto Method>
   static void call(void* target, IEventMessage& message) {
@@ -68,10 +68,10 @@ class Listener {
       (object->*Method)(static_cast<typename Traits::Arg&>(message));  // filed under its class only
   }
 
-  void* m_target;
-  const void* m_method;
-  Call m_call;
-  std::int32_t m_takes;  // the one class id it takes, or kAnyClass
+  void* _target;
+  const void* _method;
+  Call _call;
+  std::int32_t _takes;  // the one class id it takes, or kAnyClass
 };
 
 }  // namespace ember

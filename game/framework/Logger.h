@@ -31,20 +31,20 @@ class LogDelegate {
         [](void* t, Logger& l, LogLevel v, std::string_view m) { (static_cast<C*>(t)->*Method)(l, v, m); });
   }
   void operator()(Logger& logger, LogLevel level, std::string_view message) const {
-    m_call(m_target, logger, level, message);
+    _call(_target, logger, level, message);
   }
   friend bool operator==(const LogDelegate& a, const LogDelegate& b) {
-    return a.m_target == b.m_target && a.m_method == b.m_method;
+    return a._target == b._target && a._method == b._method;
   }
 
  private:
   using Call = void (*)(void*, Logger&, LogLevel, std::string_view);
   template <auto F>
   static constexpr char kTag = 0;
-  LogDelegate(void* target, const void* method, Call call) : m_target(target), m_method(method), m_call(call) {}
-  void* m_target;
-  const void* m_method;
-  Call m_call;
+  LogDelegate(void* target, const void* method, Call call) : _target(target), _method(method), _call(call) {}
+  void* _target;
+  const void* _method;
+  Call _call;
 };
 
 class Logger {

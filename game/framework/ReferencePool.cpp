@@ -73,7 +73,7 @@ CacheSlot& cacheSlot(const std::type_info* type) {
 
 // --- ReferenceCollector
 
-ReferenceCollector::ReferenceCollector(const std::type_info& classType, int capacity) : m_classType(&classType) {
+ReferenceCollector::ReferenceCollector(const std::type_info& classType, int capacity) : _classType(&classType) {
   m_Collector.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
 }
 
@@ -84,14 +84,14 @@ IReference* ReferenceCollector::Spawn() {
   if (!m_Collector.empty()) {
     item = m_Collector.back();
     m_Collector.pop_back();
-    unpoison(item, m_objectSize);
+    unpoison(item, _objectSize);
   } else {
-    if (!m_factory)
+    if (!_factory)
       throw ReferencePoolError("ReferencePool: " + ReferencePool::FullName(ClassType()) +
                                " has no factory; spawn it with ReferencePool::Spawn<T>()");
-    item = m_factory();
+    item = _factory();
   }
-  ++m_spawnCount;
+  ++_spawnCount;
   item->OnSpawn();
   return item;
 }
@@ -101,18 +101,18 @@ void ReferenceCollector::Release(IReference* item) {
   if (typeid(*item) != ClassType()) throw ReferencePoolError("Invalid type " + ReferencePool::FullName(typeid(*item)));
   if (std::find(m_Collector.begin(), m_Collector.end(), item) != m_Collector.end())
     throw ReferencePoolError("The item " + ReferencePool::FullName(typeid(*item)) + " already exists.");
-  --m_spawnCount;
+  --_spawnCount;
   m_Collector.push_back(item);
-  poison(item, m_objectSize);
+  poison(item, _objectSize);
 }
 
 void ReferenceCollector::Clear() {
   for (IReference* item : m_Collector) {
-    unpoison(item, m_objectSize);
+    unpoison(item, _objectSize);
     delete item;
   }
   m_Collector.clear();
-  m_spawnCount = 0;
+  _spawnCount = 0;
 }
 
 // --- ReferencePool

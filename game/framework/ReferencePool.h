@@ -33,9 +33,9 @@ class ReferenceCollector {
   ReferenceCollector(const ReferenceCollector&) = delete;
   ReferenceCollector& operator=(const ReferenceCollector&) = delete;
 
-  const std::type_info& ClassType() const { return *m_classType; }
+  const std::type_info& ClassType() const { return *_classType; }
   // Handed out minus returned; never tested, below 0 when outside objects are returned.
-  std::int32_t SpawnCount() const { return m_spawnCount; }
+  std::int32_t SpawnCount() const { return _spawnCount; }
   int Count() const { return static_cast<int>(m_Collector.size()); }
 
   // The object returned last, or a new one made by the factory; OnSpawn runs either way.
@@ -46,16 +46,16 @@ class ReferenceCollector {
 
   // Set by the first typed Spawn; a collector made by a Release has none until then.
   void SetFactory(Factory factory, std::size_t objectSize) {
-    m_factory = factory;
-    m_objectSize = objectSize;
+    _factory = factory;
+    _objectSize = objectSize;
   }
 
  private:
-  const std::type_info* m_classType;
-  Factory m_factory = nullptr;
-  std::size_t m_objectSize = 0;          // for sanitizer poisoning of idle objects; 0 until known
+  const std::type_info* _classType;
+  Factory _factory = nullptr;
+  std::size_t _objectSize = 0;           // for sanitizer poisoning of idle objects; 0 until known
   std::vector<IReference*> m_Collector;  // top of the stack at the back
-  std::int32_t m_spawnCount = 0;
+  std::int32_t _spawnCount = 0;
 };
 
 class ReferencePool {

@@ -16,27 +16,27 @@ class CallbackList {
   using Token = std::uint64_t;
 
   Token add(std::function<void()> handler) {
-    const Token token = ++m_lastToken;
-    m_entries.push_back({token, std::move(handler)});
+    const Token token = ++_lastToken;
+    _entries.push_back({token, std::move(handler)});
     return token;
   }
   // Removing a token that is not there (or twice) does nothing.
   void remove(Token token) {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-      if (m_entries[i].token != token) continue;
-      m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+      if (_entries[i].token != token) continue;
+      _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
   }
-  bool empty() const { return m_entries.empty(); }
-  std::size_t size() const { return m_entries.size(); }
-  void clear() { m_entries.clear(); }
+  bool empty() const { return _entries.empty(); }
+  std::size_t size() const { return _entries.size(); }
+  void clear() { _entries.clear(); }
 
   // Calls each handler present when the raise began; a handler may add or remove handlers.
   void invoke() {
-    const std::size_t n = m_entries.size();
-    for (std::size_t i = 0; i < n && i < m_entries.size(); ++i) {
-      auto handler = m_entries[i].handler;  // a copy: the handler may remove itself
+    const std::size_t n = _entries.size();
+    for (std::size_t i = 0; i < n && i < _entries.size(); ++i) {
+      auto handler = _entries[i].handler;  // a copy: the handler may remove itself
       if (handler) handler();
     }
   }
@@ -46,8 +46,8 @@ class CallbackList {
     Token token;
     std::function<void()> handler;
   };
-  std::vector<Entry> m_entries;
-  Token m_lastToken = 0;
+  std::vector<Entry> _entries;
+  Token _lastToken = 0;
 };
 
 }  // namespace ember

@@ -123,7 +123,7 @@ Element* Map::PileOf(GridPos inner) const {
 // Takes the plain pointers for one reaction and drops them when it ends, also by an exception.
 class Map::ReactionScope {
  public:
-  explicit ReactionScope(Map& map) : m_map(map) {
+  explicit ReactionScope(Map& map) : _map(map) {
     const std::size_t cells = map._mapGrids.size();
     map._cellsNow.resize(cells);
     map._pilesNow.resize(cells);
@@ -137,12 +137,12 @@ class Map::ReactionScope {
     map._containerNow = map.Container();
     map._inReaction = true;
   }
-  ~ReactionScope() { m_map._inReaction = false; }
+  ~ReactionScope() { _map._inReaction = false; }
   ReactionScope(const ReactionScope&) = delete;
   ReactionScope& operator=(const ReactionScope&) = delete;
 
  private:
-  Map& m_map;
+  Map& _map;
 };
 
 void Map::SetElement(GridPos index, Element* e) {

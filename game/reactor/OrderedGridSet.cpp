@@ -9,16 +9,16 @@
 namespace ember {
 
 void OrderedGridSet::Resize(int width, int height) {
-  m_width = width > 0 ? width : 0;
-  m_height = height > 0 ? height : 0;
-  m_member.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
-  m_items.clear();
-  m_items.reserve(m_member.size());
+  _width = width > 0 ? width : 0;
+  _height = height > 0 ? height : 0;
+  _member.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
+  _items.clear();
+  _items.reserve(_member.size());
 }
 
 void OrderedGridSet::outside(GridPos pos) const {
   throw std::out_of_range("OrderedGridSet: cell (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
-                          ") lies outside the " + std::to_string(m_width) + " by " + std::to_string(m_height) + " map");
+                          ") lies outside the " + std::to_string(_width) + " by " + std::to_string(_height) + " map");
 }
 
 }  // namespace ember

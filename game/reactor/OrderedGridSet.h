@@ -19,29 +19,29 @@ class OrderedGridSet {
 
   // False when already present. A position outside the map throws std::out_of_range.
   bool Add(GridPos pos) {
-    std::uint8_t& member = m_member[slotOf(pos)];
+    std::uint8_t& member = _member[slotOf(pos)];
     if (member != 0) return false;
     member = 1;
-    m_items.push_back(pos);
+    _items.push_back(pos);
     return true;
   }
-  bool Contains(GridPos pos) const { return inside(pos) && m_member[index(pos)] != 0; }
+  bool Contains(GridPos pos) const { return inside(pos) && _member[index(pos)] != 0; }
   void Clear() {
-    for (const GridPos& pos : m_items) m_member[index(pos)] = 0;
-    m_items.clear();
+    for (const GridPos& pos : _items) _member[index(pos)] = 0;
+    _items.clear();
   }
 
-  bool empty() const { return m_items.empty(); }
-  std::size_t size() const { return m_items.size(); }
+  bool empty() const { return _items.empty(); }
+  std::size_t size() const { return _items.size(); }
   // Members in first-insertion order; valid until the next Add, Clear or Resize.
-  const std::vector<GridPos>& Items() const { return m_items; }
-  std::vector<GridPos>::const_iterator begin() const { return m_items.begin(); }
-  std::vector<GridPos>::const_iterator end() const { return m_items.end(); }
+  const std::vector<GridPos>& Items() const { return _items; }
+  std::vector<GridPos>::const_iterator begin() const { return _items.begin(); }
+  std::vector<GridPos>::const_iterator end() const { return _items.end(); }
 
  private:
-  bool inside(GridPos pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < m_width && pos.y < m_height; }
+  bool inside(GridPos pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < _width && pos.y < _height; }
   std::size_t index(GridPos pos) const {
-    return static_cast<std::size_t>(pos.x) * static_cast<std::size_t>(m_height) + static_cast<std::size_t>(pos.y);
+    return static_cast<std::size_t>(pos.x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(pos.y);
   }
   std::size_t slotOf(GridPos pos) const {  // checked
     if (!inside(pos)) outside(pos);
@@ -49,10 +49,10 @@ class OrderedGridSet {
   }
   [[noreturn]] void outside(GridPos pos) const;
 
-  int m_width = 0;
-  int m_height = 0;
-  std::vector<std::uint8_t> m_member;  // [x * height + y]
-  std::vector<GridPos> m_items;
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _member;  // [x * height + y]
+  std::vector<GridPos> _items;
 };
 
 }  // namespace ember

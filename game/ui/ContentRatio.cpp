@@ -25,9 +25,9 @@ long long wholePercent(float ratio) {
 void ContentRatio::OnSpwan(int value, float ratio) {
   if (std::isnan(ratio)) ratio = 0;
   if (sprite123.empty()) {
-    if (!m_saidNoSprites)
+    if (!_saidNoSprites)
       eng::Log::warning("ContentRatio on \"" + object().name() + "\": no sprites for the particle counts; none shown");
-    m_saidNoSprites = true;
+    _saidNoSprites = true;
   } else if (SR) {
     const long long last = static_cast<long long>(sprite123.size()) - 1;
     const long long index = std::clamp(static_cast<long long>(value) - 1, 0LL, last);

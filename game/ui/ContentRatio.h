@@ -38,7 +38,7 @@ class ContentRatio final : public eng::Component {
   void OnSpwan(int value, float ratio);
 
  private:
-  bool m_saidNoSprites = false;
+  bool _saidNoSprites = false;
 };
 
 }  // namespace ember

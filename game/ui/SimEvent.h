@@ -23,24 +23,23 @@ class SimEventOf {
     // A callable; its identity is this action and its copies.
     template <class F,
               class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Action>>>
-    Action(F&& fn)
-        : m_fn(std::forward<F>(fn)), m_target(nullptr), m_method(nextKey()) {}  // NOLINT: implicit on purpose
+    Action(F&& fn) : _fn(std::forward<F>(fn)), _target(nullptr), _method(nextKey()) {}  // NOLINT: implicit on purpose
 
     // A method of an object; equal to every action made from the same pair. The object must
     // outlive its registration: remove it in onDestroy.
     template <auto Method, class C>
     static Action Of(C* target) {
       Action a;
-      a.m_fn = [target](Args... args) { (target->*Method)(args...); };
-      a.m_target = static_cast<const void*>(target);
-      a.m_method = reinterpret_cast<std::uintptr_t>(&kMethodTag<Method>);
+      a._fn = [target](Args... args) { (target->*Method)(args...); };
+      a._target = static_cast<const void*>(target);
+      a._method = reinterpret_cast<std::uintptr_t>(&kMethodTag<Method>);
       return a;
     }
 
-    void operator()(Args... args) const { m_fn(args...); }
-    explicit operator bool() const { return bool(m_fn); }
+    void operator()(Args... args) const { _fn(args...); }
+    explicit operator bool() const { return bool(_fn); }
     friend bool operator==(const Action& a, const Action& b) {
-      return a.m_target == b.m_target && a.m_method == b.m_method;
+      return a._target == b._target && a._method == b._method;
     }
 
    private:
@@ -50,35 +49,35 @@ class SimEventOf {
       static std::uintptr_t counter = 0;
       return ++counter * 2 + 1;  // odd: never the address of a method tag
     }
-    std::function<void(Args...)> m_fn;
-    const void* m_target = nullptr;
-    std::uintptr_t m_method = 0;
+    std::function<void(Args...)> _fn;
+    const void* _target = nullptr;
+    std::uintptr_t _method = 0;
   };
 
   void AddListener(Action action) {
-    if (action) m_listeners.push_back(std::move(action));
+    if (action) _listeners.push_back(std::move(action));
   }
   // Adds a listener ahead of all others (the typed control's own click report goes first).
   void PrependListener(Action action) {
-    if (action) m_listeners.insert(m_listeners.begin(), std::move(action));
+    if (action) _listeners.insert(_listeners.begin(), std::move(action));
   }
   void RemoveListener(const Action& action) {
-    for (auto it = m_listeners.rbegin(); it != m_listeners.rend(); ++it)
+    for (auto it = _listeners.rbegin(); it != _listeners.rend(); ++it)
       if (*it == action) {
-        m_listeners.erase(std::next(it).base());
+        _listeners.erase(std::next(it).base());
         return;
       }
   }
   // Calls the listeners in the order they were added; with none it does nothing.
   void PlayAction(Args... args) const {
-    if (m_listeners.empty()) return;
-    const std::vector<Action> snapshot = m_listeners;  // a listener may add or remove listeners
+    if (_listeners.empty()) return;
+    const std::vector<Action> snapshot = _listeners;  // a listener may add or remove listeners
     for (const Action& a : snapshot) a(args...);
   }
-  std::size_t ListenerCount() const { return m_listeners.size(); }
+  std::size_t ListenerCount() const { return _listeners.size(); }
 
  private:
-  std::vector<Action> m_listeners;
+  std::vector<Action> _listeners;
 };
 
 using SimEvent = SimEventOf<>;

@@ -15,11 +15,11 @@ class SimUI_Button_Tw_Generics final : public SimUI_Button_Tw<SimUI_Button_Tw_Ge
   eng::Ref<eng::SpriteRenderer> bg;
   eng::Ref<eng::SpriteRenderer> icon;
 
-  const T& BindData() const { return m_bindData; }
-  void SetBindData(T value) { m_bindData = std::move(value); }
+  const T& BindData() const { return _bindData; }
+  void SetBindData(T value) { _bindData = std::move(value); }
 
  private:
-  T m_bindData{};
+  T _bindData{};
 };
 
 }  // namespace ember
