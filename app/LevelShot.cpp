@@ -7,10 +7,10 @@
 #include "engine/core/World.h"
 
 #include "game/content/GameScene.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
 #include "game/flow/RunStart.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
+#include "game/run/Mgr.h"
 
 #include <filesystem>
 #include <string>

@@ -6,9 +6,9 @@
 
 #include "app/Command.h"
 #include "game/config/TableFormatError.h"
-#include "game/content/TraceRunner.h"
-#include "game/content/TraceScript.h"
-#include "game/content/TraceWriter.h"
+#include "game/trace/TraceRunner.h"
+#include "game/trace/TraceScript.h"
+#include "game/trace/TraceWriter.h"
 
 #include <cstdio>
 #include <iostream>

@@ -12,12 +12,11 @@
 #include "engine/test/TestGame.h"
 
 #include "game/content/GameScene.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/Mgr.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/event/GameMessages.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
@@ -25,6 +24,7 @@
 #include "game/progression/TechTreeHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/run/Mgr.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,15 +8,15 @@
 
 #include "game/content/GameScene.h"
 #include "game/flow/GameMain.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/LevelEvents.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/run/Mgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 // the tables are the text resources under "Config/Json".
 #pragma once
 
-#include "game/platform/ELanguage.h"
-#include "game/platform/EPlatform.h"
+#include "game/run/ELanguage.h"
+#include "game/run/EPlatform.h"
 
 #include <functional>
 #include <string_view>

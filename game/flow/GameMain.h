@@ -8,19 +8,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include "game/run/RunFlags.h"
+
 #include <string_view>
 
 namespace ember {
 
 class IEventMessage;
 
-class GameMain final : public eng::Component {
+class GameMain final : public eng::Component, public RunFlags {  // GameMain::IsGameOver, IsReplay
  public:
   static constexpr std::string_view kTypeName = "GameMain";
   static constexpr int kTargetFrameRate = 120;
-
-  static inline bool IsGameOver = false;  // the run is lost; blocks level entry and planet clicks
-  static inline bool IsReplay = false;    // the scene was reloaded from the lose page; never cleared
 
   eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
 

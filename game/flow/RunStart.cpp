@@ -3,8 +3,8 @@
 #include "game/flow/RunStart.h"
 
 #include "game/flow/GameMain.h"
-#include "game/flow/LevelHelper.h"
 #include "game/framework/MathUtils.h"
+#include "game/levels/LevelHelper.h"
 #include "game/progression/PlayerHelper.h"
 
 namespace ember {

@@ -1,7 +1,7 @@
 // ILanguageChange: a component that refreshes its text when the language changes.
 #pragma once
 
-#include "game/platform/ELanguage.h"
+#include "game/run/ELanguage.h"
 
 namespace ember {
 

@@ -1,8 +1,8 @@
 // ISDK: the adapter between the game and a platform's storefront and account service.
 #pragma once
 
-#include "game/platform/ELanguage.h"
-#include "game/platform/EPlatform.h"
+#include "game/run/ELanguage.h"
+#include "game/run/EPlatform.h"
 
 namespace ember {
 

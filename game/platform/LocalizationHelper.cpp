@@ -2,9 +2,9 @@
 
 #include "game/platform/LocalizationHelper.h"
 
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
 

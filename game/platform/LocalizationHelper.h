@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/framework/ConstStr.h"
-#include "game/platform/ELanguage.h"
 #include "game/platform/ILanguageChange.h"
+#include "game/run/ELanguage.h"
 
 #include <array>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "game/platform/PlatformMgr.h"
 
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/DefaultPlatform.h"
 #include "game/platform/TapPlatform.h"
+#include "game/run/RuntimeDataMgr.h"
 
 namespace ember {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 
-#include "game/platform/EPlatform.h"
 #include "game/platform/ISDK.h"
+#include "game/run/EPlatform.h"
 
 #include <memory>
 #include <string_view>

@@ -4,10 +4,10 @@
 
 #include "engine/core/Prefs.h"
 
-#include "game/flow/Mgr.h"
 #include "game/framework/MyLog.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/platform/TestUIHelper.h"
+#include "game/run/Mgr.h"
 
 namespace ember {
 

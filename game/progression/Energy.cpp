@@ -4,13 +4,13 @@
 
 #include "engine/core/Errors.h"
 
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
 #include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,6 @@
 
 #include "game/progression/Player.h"
 
-#include "game/flow/LevelManager.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/Mgr.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
@@ -14,6 +11,8 @@
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/ProgressionEvents.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/PlayerHelper.h"
@@ -25,6 +24,7 @@
 #include "game/progression/TechTreeMgr.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/run/Mgr.h"
 
 #include <string>
 

@@ -2,18 +2,18 @@
 
 #include "game/progression/PlayerHelper.h"
 
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ScreenEvents.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/run/Mgr.h"
 
 #include <string>
 

@@ -9,7 +9,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
@@ -26,6 +25,7 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
 #include <limits>

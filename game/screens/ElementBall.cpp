@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/feedback/FeedbackPlayer.h"
 
-#include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/event/ScreenEvents.h"
+#include "game/run/RAM.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/MoveTo.h"
 

@@ -2,11 +2,11 @@
 
 #include "game/screens/SimUI_Button_Grid.h"
 
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
+#include "game/levels/LevelManager.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
+#include "game/run/Mgr.h"
 #include "game/ui/SimUI_Cursor.h"
 
 namespace ember {

@@ -7,7 +7,7 @@
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/Physics.h"
 
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/ui/SimUI_Cursor.h"
 
 namespace ember {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/run/RuntimeDataMgr.h"
 
 namespace ember {
 

@@ -7,9 +7,9 @@
 
 #include "game/config/TableFormatError.h"
 #include "game/content/GameScene.h"
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/progression/Energy.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,8 @@
 #include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/GameMain.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
 #include "game/framework/MathUtils.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/Effect_GainPluginOfRarity.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
@@ -13,6 +12,7 @@
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/Plugin.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/run/Mgr.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,14 @@ TEST(Run, StartingTwiceAddsTheStartingPluginsAgainAndReplacesTheTree) {
   EXPECT_TRUE(firstTree->Nodes().empty()) << "the old tree was destroyed";
 }
 
-TEST(Run, TheRunResetLeavesTheLevelAndResetsThePlayerButNotTheCapacity) {
+TEST(Run, LeavingTheLevelAndResettingThePlayerKeepsTheCapacity) {
   ModelWorld world;
   world.startRun();
   world.enter("sparse");
   ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
   world.energy().SetEnergyChange(-50);
-  Mgr::I()->Reset();
+  world.levels().ExitLevel();
+  world.player().Reset();
   EXPECT_EQ(world.levels().NowMap(), nullptr);
   EXPECT_EQ(world.levels().TempPlugins().size(), 1u);
   EXPECT_EQ(world.player().Spaceship(), nullptr);

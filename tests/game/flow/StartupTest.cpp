@@ -9,14 +9,14 @@
 #include "engine/test/TestGame.h"
 
 #include "game/flow/GameMain.h"
-#include "game/flow/Mgr.h"
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/platform/TestUIMgr.h"
+#include "game/run/Mgr.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/LocalizationHelper.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
-#include "game/flow/Mgr.h"
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/platform/PlatformMgr.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
+#include "game/run/Mgr.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include <gtest/gtest.h>
 

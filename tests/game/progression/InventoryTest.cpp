@@ -3,7 +3,7 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"

@@ -5,14 +5,12 @@
 #include "engine/core/Resources.h"
 
 #include "game/flow/GameMain.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
-#include "game/flow/RAM.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/IEventMessage.h"
 #include "game/framework/MathUtils.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/ISkill.h"
@@ -22,6 +20,8 @@
 #include "game/progression/TechTree.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/run/Mgr.h"
+#include "game/run/RAM.h"
 
 #include <atomic>
 #include <fstream>

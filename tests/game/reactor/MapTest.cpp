@@ -4,7 +4,7 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/PlayerHelper.h"

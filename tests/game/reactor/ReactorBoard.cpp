@@ -2,12 +2,12 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
-#include "game/content/TraceWriter.h"
-#include "game/flow/LevelManager.h"
 #include "game/framework/EventBus.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/trace/TraceWriter.h"
 
 #include <nlohmann/json.hpp>
 

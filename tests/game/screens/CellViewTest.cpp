@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 
-#include "game/flow/RAM.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/run/RAM.h"
 #include "game/screens/ElementBall.h"
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Element.h"

@@ -11,10 +11,10 @@
 #include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
-#include "game/flow/RuntimeDataMgr.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/ElementBall.h"
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Button_Grid.h"

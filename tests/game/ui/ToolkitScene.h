@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/test/TestGame.h"
 
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/ui/SimUI_Button.h"
 #include "game/ui/SimUI_Cursor.h"
 

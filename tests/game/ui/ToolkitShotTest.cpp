@@ -22,7 +22,7 @@
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/CRTController.h"
 #include "game/ui/CRTRenderFeature.h"

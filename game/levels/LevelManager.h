@@ -8,9 +8,9 @@
 #include "engine/core/Ref.h"
 
 #include "game/config/map/Chapter.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/Multicast.h"
 #include "game/framework/GridPos.h"
+#include "game/levels/Level_V2.h"
+#include "game/run/Multicast.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 // TraceRunner: what each command does to the model, and the state line. The runner has no rule of
 // its own: every change goes through the operations the game's screens call.
 
-#include "game/content/TraceRunner.h"
+#include "game/trace/TraceRunner.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -11,13 +11,11 @@
 
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
-#include "game/content/TraceWriter.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/Mgr.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
@@ -26,6 +24,8 @@
 #include "game/progression/TechTreeHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/run/Mgr.h"
+#include "game/trace/TraceWriter.h"
 
 #include <set>
 #include <string>

@@ -1,10 +1,10 @@
 // LevelHelper: the level manager through Mgr.
 
-#include "game/flow/LevelHelper.h"
+#include "game/levels/LevelHelper.h"
 
-#include "game/flow/LevelManager.h"
-#include "game/flow/Mgr.h"
 #include "game/framework/MyLog.h"
+#include "game/levels/LevelManager.h"
+#include "game/run/Mgr.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
 // RuntimeDataMgr: registration.
 
-#include "game/flow/RuntimeDataMgr.h"
+#include "game/run/RuntimeDataMgr.h"
 
 #include "engine/core/World.h"
 

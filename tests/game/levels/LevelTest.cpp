@@ -2,9 +2,9 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
-#include "game/flow/LevelManager.h"
-#include "game/flow/Level_V2.h"
 #include "game/framework/MathUtils.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Level_V2.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"

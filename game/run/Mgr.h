@@ -21,13 +21,12 @@ class Mgr final : public eng::Component {
   // The registered instance, or null. Valid for the current call.
   static Mgr* I() { return instance.get(); }
 
-  void SetSceneRefs(ember::Player* player, ember::LevelManager* levelManager, ember::PlatformMgr* platformMgr);
+  // Refs, so this low layer never needs the classes themselves; the scene builder sets them.
+  void SetSceneRefs(eng::Ref<ember::Player> player, eng::Ref<ember::LevelManager> levelManager,
+                    eng::Ref<ember::PlatformMgr> platformMgr);
   ember::Player* Player() const { return _player.get(); }
   ember::LevelManager* LevelManager() const { return _levelManager.get(); }
   ember::PlatformMgr* PlatformMgr() const { return _platformMgr.get(); }
-
-  // Leaves the level, then resets the player; no caller in the game.
-  void Reset();
 
  protected:
   void onCreate() override;  // registers, or removes itself when another Mgr is registered

@@ -2,7 +2,7 @@
 // line costs one indirect call and a few appends; classes without a form of their own print their
 // fields in declaration order.
 
-#include "game/content/TraceWriter.h"
+#include "game/trace/TraceWriter.h"
 
 #include "game/framework/IEventMessage.h"
 #include "game/framework/event/GameMessages.h"

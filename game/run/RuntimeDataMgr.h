@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-#include "game/platform/ELanguage.h"
-#include "game/platform/EPlatform.h"
+#include "game/run/ELanguage.h"
+#include "game/run/EPlatform.h"
 
 #include <cstdint>
 #include <map>

@@ -3,18 +3,18 @@
 #include "tests/game/progression/ModelWorld.h"
 
 #include "game/flow/GameMain.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Level_V2.h"
-#include "game/flow/RAM.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
+#include "game/run/RAM.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // tables before anything runs. One runner at a time (it owns the process's one world).
 #pragma once
 
-#include "game/content/TraceScript.h"
+#include "game/trace/TraceScript.h"
 
 #include <filesystem>
 #include <memory>

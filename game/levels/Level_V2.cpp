@@ -1,6 +1,6 @@
 // Level_V2: a planet's libraries and its map generation.
 
-#include "game/flow/Level_V2.h"
+#include "game/levels/Level_V2.h"
 
 #include "engine/core/Errors.h"
 

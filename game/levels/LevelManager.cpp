@@ -1,11 +1,9 @@
 // LevelManager: chapters, entering and leaving levels, the carried plugins.
 
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 
 #include "engine/core/Log.h"
 
-#include "game/flow/GameMain.h"
-#include "game/flow/RAM.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
@@ -14,6 +12,8 @@
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
+#include "game/run/RAM.h"
+#include "game/run/RunFlags.h"
 
 #include <algorithm>
 #include <string>
@@ -75,7 +75,7 @@ void LevelManager::EnterLevel(Level_V2& level) {
 
   ExitLevel();
   OnBeforeEnterLevel.raise(level);  // the Player pays the cost (never below 0)
-  if (GameMain::IsGameOver) return;
+  if (RunFlags::IsGameOver) return;
 
   _nowLevel = entering;
   ember::Map* map = level.GenerateMap();  // a tutorial level places its plugins here

@@ -1,6 +1,6 @@
 // TraceScript: the command forms, checked one line at a time.
 
-#include "game/content/TraceScript.h"
+#include "game/trace/TraceScript.h"
 
 #include <charconv>
 #include <limits>
