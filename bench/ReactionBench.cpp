@@ -4,10 +4,11 @@
 // outside the timed part. BM_SaturatedPiles fills every pile with N particles, so that every pile
 // splits in every layer, and runs as many layers: its time must not depend on N (up to 2^31-1).
 // BM_CrossReactionHeard adds one listener per message class, as the reactor screens are: the bus
-// then pools every message instead of dropping it. Heap allocations per reaction are counted.
+// then pools every message instead of dropping it. Heap allocations per warm reaction are counted.
 
 #include "bench/AllocationCounter.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/test/TestGame.h"
 
@@ -74,6 +75,7 @@ class CrossBoard {
       for (int y = 0; y < m.Height(); ++y)
         if (const Element* e = m.GetElement({x, y})) m_piles.push_back({{x, y}, e->Value()});
     m_energy = PlayerHelper::Player()->Energy()->Value();
+    eng::Log::setRecording(false);  // the test harness keeps a log history; the game does not
   }
   ~CrossBoard() {
     std::error_code ec;
@@ -122,6 +124,8 @@ void runReactions(benchmark::State& state, std::int32_t saturation, bool heard) 
   CrossBoard board;
   ScreensStandIn screens;
   if (heard) listenToAll(screens, static_cast<AllGameMessages*>(nullptr));
+  board.Reset(saturation);
+  board.map().StartClick_V2({});  // warms the pools: the count below is of warm reactions
   long allocations = 0;
   int layers = 0;
   for (auto _ : state) {

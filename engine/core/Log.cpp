@@ -32,7 +32,10 @@ namespace Log {
 
 void write(LogKind kind, std::string_view text, std::string_view stack) {
   auto& s = state();
-  std::vector<std::pair<int, Listener>> listeners;
+  // Kept per thread so that a warning inside a hot loop does not allocate once warm; what a
+  // listener logs returns before it reaches them.
+  thread_local std::vector<std::pair<int, Listener>> listeners;
+  thread_local std::string t, st;
   {
     std::lock_guard lock(s.mutex);
     if (s.echo) {
@@ -42,11 +45,12 @@ void write(LogKind kind, std::string_view text, std::string_view stack) {
         std::fprintf(stderr, "%s: %.*s\n", std::string(logKindName(kind)).c_str(), int(text.size()), text.data());
     }
     if (s.recording) s.history.push_back(LogEntry{kind, std::string(text), std::string(stack)});
-    if (t_inListener) return;  // what a listener logs reaches the sink only
+    if (t_inListener || s.listeners.empty()) return;  // what a listener logs reaches the sink only
     listeners = s.listeners;
   }
   t_inListener = true;
-  const std::string t(text), st(stack);
+  t.assign(text);
+  st.assign(stack);
   for (auto& [id, l] : listeners) {
     try {
       l(t, st, kind);
@@ -54,6 +58,7 @@ void write(LogKind kind, std::string_view text, std::string_view stack) {
       // A listener that throws is skipped; reporting it through the log would re-enter it.
     }
   }
+  listeners.clear();
   t_inListener = false;
 }
 

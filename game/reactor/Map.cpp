@@ -28,6 +28,7 @@
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -332,7 +333,13 @@ void Map::StartClick_V2(const std::function<void(int)>& consumeEnergyWhenClick) 
 
   if (_curIterCount >= IterLimit()) {
     EventBus::SendMessage(ReferencePool::Spawn<GameWinEvent>());
-    eng::Log::warning("超过" + std::to_string(IterLimit()) + "次迭代");
+    // Formatted on the stack: the reaction allocates nothing once warm.
+    char text[64] = "超过";
+    const std::size_t head = std::char_traits<char>::length(text);
+    char* end = std::to_chars(text + head, text + sizeof text, IterLimit()).ptr;
+    const std::string_view tail = "次迭代";
+    end = std::copy(tail.begin(), tail.end(), end);
+    eng::Log::warning(std::string_view(text, static_cast<std::size_t>(end - text)));
   }
   EventBus::SendMessage(ReferencePool::Spawn<EndLinkEvent>());
 }

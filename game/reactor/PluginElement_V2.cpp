@@ -25,7 +25,11 @@ namespace {
 constexpr std::size_t kLineRoom = 5;  // the inner cells of one row or column on 7 by 7
 }
 
-PluginElement_V2::PluginElement_V2() { _tempRowOrColumn.reserve(kLineRoom); }
+PluginElement_V2::PluginElement_V2() {
+  _tempRowOrColumn.reserve(kLineRoom);
+  _innerLine.reserve(kLineRoom);
+  _report.reserve(kLineRoom);
+}
 
 PluginElement_V2::~PluginElement_V2() {
   // The bus must not keep calling a plugin that is gone (a placed one whose map and carriers
@@ -175,23 +179,27 @@ void PluginElement_V2::Mark(ReactionContext& context) {
   if (ember::Map* map = context.Map.get()) map->NextPluginValueChangeLayer().Add(IndexPos);
 }
 
-void PluginElement_V2::Report(std::vector<AddGrid> toGrids) {
-  EventBus::SendMessage(ReferencePool::Spawn<PluginElementGiveBackEvent>()->Set(Id(), IndexPos, std::move(toGrids),
-                                                                                _saveValue, ReactiveValue()));
+void PluginElement_V2::Report(std::span<const AddGrid> toGrids) {
+  EventBus::SendMessage(
+      ReferencePool::Spawn<PluginElementGiveBackEvent>()->Set(Id(), IndexPos, toGrids, _saveValue, ReactiveValue()));
+}
+
+std::vector<AddGrid>& PluginElement_V2::NewReport() {
+  _report.clear();
+  return _report;
 }
 
 void PluginElement_V2::GiveAlongLine(ReactionContext& context, std::int32_t perCell) {
   const ember::Map* map = context.Map.get();
   if (!map) return;
-  std::vector<GridPos> line;
-  InnerLine(*map, IndexPos, line);
-  std::vector<AddGrid> given;
-  for (const GridPos& cell : line) {
+  InnerLine(*map, IndexPos, _innerLine);
+  std::vector<AddGrid>& given = NewReport();
+  for (const GridPos& cell : _innerLine) {
     Give(context, cell, perCell);
     Mark(context);
     given.emplace_back(cell, perCell);
   }
-  Report(std::move(given));
+  Report(given);
 }
 
 void PluginElement_V2::Emit(ReactionContext& context, std::int32_t count) {
@@ -203,7 +211,7 @@ void PluginElement_V2::Emit(ReactionContext& context, std::int32_t count) {
     if (!e || e->Value() <= 0) continue;
     const GridPos target = cell;  // the line is our scratch list; FusionOneGrid_V2 does not touch it
     Give(context, target, count);
-    Report({AddGrid(target, count)});
+    Report(AddGrid(target, count));
     break;
   }
   _tempRowOrColumn.clear();

@@ -7,11 +7,13 @@
 
 #include "game/config/plugin/Plugin.h"
 #include "game/framework/GridPos.h"
+#include "game/framework/event/PluginEvents.h"
 #include "game/reactor/CallbackList.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,6 @@ class IEventMessage;
 class Map;
 class PluginHelper;
 class ReactionContext;
-struct AddGrid;
 
 class PluginElement_V2 {
  public:
@@ -102,10 +103,14 @@ class PluginElement_V2 {
   virtual void OnFission(IEventMessage& message) {}
 
   // Shared steps of the kinds: give n particles from the slot to a cell one at a time, mark the
-  // slot for the next layer, and report what was given.
+  // slot for the next layer, and report what was given (copied into the message).
   void Give(ReactionContext& context, GridPos cell, std::int32_t count);
   void Mark(ReactionContext& context);
-  void Report(std::vector<AddGrid> toGrids);
+  void Report(std::span<const AddGrid> toGrids);
+  void Report(const AddGrid& toGrid) { Report({&toGrid, 1}); }
+  // This plugin's report list, emptied: a firing builds its report here, so once the plugin has
+  // fired it allocates nothing. Valid until the next call on this plugin; firings never nest.
+  std::vector<AddGrid>& NewReport();
   // The inner cells of the slot's row (left or right edge) or column, in increasing x or y.
   static void InnerLine(const Map& map, GridPos slot, std::vector<GridPos>& out);
   // Gives perCell particles to every cell of the slot's inner line, marking the slot for each,
@@ -125,6 +130,8 @@ class PluginElement_V2 {
   std::int32_t costEnergyWhenLoad = 0;  // read by nothing
   std::int32_t costWhenClick = 100;     // share of the link cost
   std::vector<GridPos> _tempRowOrColumn;
+  std::vector<GridPos> _innerLine;  // scratch of the line-feeding kinds
+  std::vector<AddGrid> _report;     // see NewReport
 
  private:
   const Record& record() const;  // throws eng::UsageError when no record is bound

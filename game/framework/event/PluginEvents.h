@@ -5,6 +5,7 @@
 
 #include "game/framework/GridPos.h"
 #include "game/framework/IEventMessage.h"
+#include "game/framework/KeptCapacity.h"
 
 #include <cstdint>
 #include <span>
@@ -67,16 +68,16 @@ struct AddGrid {
 };
 
 // Sent by PluginElement_V2.Emit and the firing operations of the plugin kinds; delivered now, listeners newest first.
-// Heard by SimUI_Plugin. toGrids is copied in; empty stands for none.
+// Heard by SimUI_Plugin. toGrids is copied in; empty stands for none; its storage and pluginId's outlive the message.
 // OnSpawn resets toGrids; the rest keeps its last values until Set.
 class PluginElementGiveBackEvent final : public EventMessage<PluginElementGiveBackEvent> {
  public:
   static constexpr std::string_view kClassName = "PluginElementGiveBackEvent";
   using AddGrid = ::ember::AddGrid;
 
-  std::string pluginId;
+  KeptCapacity<std::string> pluginId;
   GridPos from;  // the plugin's slot
-  std::vector<AddGrid> toGrids;
+  KeptCapacity<std::vector<AddGrid>> toGrids;
   std::int32_t Value = 0;
   std::int32_t ActiveValue = 0;
 

@@ -5,6 +5,7 @@
 
 #include "game/framework/GridPos.h"
 #include "game/framework/IEventMessage.h"
+#include "game/framework/KeptCapacity.h"
 
 #include <cstdint>
 #include <span>
@@ -49,14 +50,14 @@ struct FusionInfo {
 };
 
 // Sent by Map.StartClick_V2 once per layer; delivered now, listeners newest first.
-// Heard by SimUI_Element. Infos is copied in; empty stands for none.
+// Heard by SimUI_Element. Infos is copied in; empty stands for none; its storage outlives the message.
 // OnSpawn resets Infos; the rest keeps its last values until Set.
 class ElementFusionResultEvent final : public EventMessage<ElementFusionResultEvent> {
  public:
   static constexpr std::string_view kClassName = "ElementFusionResultEvent";
   using FusionInfo = ::ember::FusionInfo;
 
-  std::vector<FusionInfo> Infos;
+  KeptCapacity<std::vector<FusionInfo>> Infos;
 
   ElementFusionResultEvent* Set(std::span<const FusionInfo> Infos) {
     this->Infos.assign(Infos.begin(), Infos.end());

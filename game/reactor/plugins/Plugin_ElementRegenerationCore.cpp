@@ -28,7 +28,7 @@ void Plugin_ElementRegenerationCore::OnActive(ReactionContext& reactionContext) 
 void Plugin_ElementRegenerationCore::OnActive_ElementRegenerationCore(ReactionContext& reactionContext) {
   const Map* map = reactionContext.Map.get();
   if (!map) return;
-  std::vector<AddGrid> given;
+  std::vector<AddGrid>& given = NewReport();
   for (const GridPos& cell : GetRowOrColumn(*map, IndexPos)) {
     const Element* e = map->GetElement(cell);
     if (!e || e->Value() > kMostRegenerated) continue;
@@ -36,7 +36,7 @@ void Plugin_ElementRegenerationCore::OnActive_ElementRegenerationCore(ReactionCo
     given.emplace_back(cell, 1);
   }
   _tempRowOrColumn.clear();
-  Report(std::move(given));
+  Report(given);
 }
 
 }  // namespace ember

@@ -26,7 +26,7 @@ void Plugin_NeutronDiffuser::OnActive(ReactionContext& reactionContext) { OnActi
 void Plugin_NeutronDiffuser::OnActive_NeutronDiffuser(ReactionContext& reactionContext) {
   const Map* map = reactionContext.Map.get();
   if (!map) return;
-  std::vector<AddGrid> given;
+  std::vector<AddGrid>& given = NewReport();
   for (int x = 0; x < map->Width(); ++x) {
     for (int y = 0; y < map->Height(); ++y) {
       const Element* e = map->GetElement({x, y});
@@ -36,7 +36,7 @@ void Plugin_NeutronDiffuser::OnActive_NeutronDiffuser(ReactionContext& reactionC
       given.emplace_back(GridPos{x, y}, 1);
     }
   }
-  Report(std::move(given));
+  Report(given);
 }
 
 }  // namespace ember

@@ -24,15 +24,14 @@ void Plugin_NeutronExtender::OnActive(ReactionContext& reactionContext) { OnActi
 void Plugin_NeutronExtender::OnActive_NeutronExtender(ReactionContext& reactionContext) {
   Map* map = reactionContext.Map.get();
   if (!map) return;
-  std::vector<GridPos> line;
-  InnerLine(*map, IndexPos, line);
-  std::vector<AddGrid> given;
-  for (const GridPos& cell : line) {
+  InnerLine(*map, IndexPos, _innerLine);
+  std::vector<AddGrid>& given = NewReport();
+  for (const GridPos& cell : _innerLine) {
     const std::int32_t gain = map->MulFusionOneGrid_V2(IndexPos, cell, kFactor);
     Mark(reactionContext);
     given.emplace_back(cell, gain);
   }
-  Report(std::move(given));
+  Report(given);
 }
 
 }  // namespace ember
