@@ -16,30 +16,36 @@
 
 namespace ember {
 
-TraceWriter& TraceWriter::Int(std::int64_t value) {
-  char digits[24];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  _buffer.append(digits, end);
-  return *this;
-}
+TraceWriter::TraceWriter(std::FILE* out)
+    : _out(out),
+      _buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      _at(_buffer.get()),
+      _end(_buffer.get() + kBufferSize) {}
 
-TraceWriter& TraceWriter::Pos(GridPos p) {
-  Int(p.x);
-  _buffer.push_back(',');
-  return Int(p.y);
-}
-
-void TraceWriter::EndLine() {
-  _buffer.push_back('\n');
-  if (_buffer.size() >= kFlushAt) Flush();
+TraceWriter::~TraceWriter() {
+  try {
+    Flush();
+  } catch (const std::runtime_error&) {
+    // Nowhere to report it from a destructor; Run flushes before this and reports there.
+  }
 }
 
 void TraceWriter::Flush() {
-  if (_buffer.empty()) return;
-  const std::size_t size = _buffer.size();
-  const std::size_t written = std::fwrite(_buffer.data(), 1, size, _out);
-  _buffer.clear();
-  if (written != size) throw std::runtime_error("trace: writing the output failed");
+  char* const begin = _buffer.get();
+  const std::size_t size = static_cast<std::size_t>(_at - begin);
+  _at = begin;
+  if (size == 0) return;
+  if (std::fwrite(begin, 1, size, _out) != size) throw std::runtime_error("trace: writing the output failed");
+}
+
+TraceWriter& TraceWriter::LongText(std::string_view text) {
+  Flush();
+  if (text.size() <= Room()) {
+    _at = std::copy(text.begin(), text.end(), _at);
+  } else if (std::fwrite(text.data(), 1, text.size(), _out) != text.size()) {
+    throw std::runtime_error("trace: writing the output failed");
+  }
+  return *this;
 }
 
 namespace {
