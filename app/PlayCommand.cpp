@@ -8,6 +8,7 @@
 
 #include "app/Command.h"
 #include "app/SceneOptions.h"
+#include "app/WindowCommands.h"
 
 #include <cstdio>
 #include <memory>
@@ -51,7 +52,7 @@ int play(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "play",
-    .usage = std::string(app::kSceneOptionsUsage) + "  open the game window",
+    .usage = app::playUsage(),
     .run = play,
 }};
 

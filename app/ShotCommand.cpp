@@ -8,6 +8,7 @@
 
 #include "app/Command.h"
 #include "app/SceneOptions.h"
+#include "app/WindowCommands.h"
 
 #include <cstdio>
 #include <memory>
@@ -55,7 +56,7 @@ int shot(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "shot",
-    .usage = std::string("--out FILE.png ") + app::kSceneOptionsUsage + "  render offscreen to a 1920x1080 PNG",
+    .usage = app::shotUsage(),
     .run = shot,
 }};
 
