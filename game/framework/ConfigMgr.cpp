@@ -16,13 +16,31 @@ std::optional<std::string> ConfigMgr::ReadAllText(const std::string& path) {
 
 void ConfigMgr::InitTables(std::string_view tableFolder) {
   const std::string folder(tableFolder);
-  const cfg::TableSource loader = [folder](std::string_view file) {
-    return ReadAllText(folder + "/" + std::string(file));
-  };
-  std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(loader);  // throws: nothing below runs
-  _tables = std::move(tables);
+  if (SameTextsAsLast(folder)) {
+    _tables = std::make_shared<const cfg::Tables>(*_tables);  // a new set; the records are immutable
+  } else {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const cfg::TableSource loader = [&folder, &texts](std::string_view file) {
+      std::optional<std::string> text = ReadAllText(folder + "/" + std::string(file));
+      if (text) texts.emplace_back(file, *text);
+      return text;
+    };
+    std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(loader);  // throws: nothing below runs
+    _tables = std::move(tables);
+    _lastFolder = folder;
+    _lastTexts = std::move(texts);
+  }
   const auto handlers = _onInitTables;  // a handler may unsubscribe
   for (const auto& [id, handler] : handlers) handler(*_tables);
+}
+
+bool ConfigMgr::SameTextsAsLast(const std::string& folder) const {
+  if (!_tables || folder != _lastFolder || _lastTexts.empty()) return false;
+  for (const auto& [file, text] : _lastTexts) {
+    const std::optional<std::string> now = ReadAllText(folder + "/" + file);
+    if (!now || *now != text) return false;
+  }
+  return true;
 }
 
 int ConfigMgr::AddOnInitTables(InitTablesHandler handler) {

@@ -1,7 +1,8 @@
 // ConfigMgr: holds the current configuration set. InitTables builds a new set from the seven JSON
 // text resources under a folder ("Config/Json") and replaces the current one only when the whole
 // set was read; a bad or missing table throws cfg::TableFormatError and the previous set (none at
-// the first start) stays in force. Records are shared, so objects keep theirs after a replacement.
+// the first start) stays in force. Records are shared, so objects keep theirs after a replacement;
+// a set read from the same texts as the current one shares its records instead of parsing anew.
 // Made on first use, lives for the process. Main thread only.
 #pragma once
 
@@ -36,8 +37,13 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   ConfigMgr() = default;
   // The text of the text resource at path, or none when there is none.
   static std::optional<std::string> ReadAllText(const std::string& path);
+  // Whether the folder's tables read as those the current set was built from: a scene that
+  // starts again over unchanged tables copies the set instead of parsing the same texts anew.
+  bool SameTextsAsLast(const std::string& folder) const;
 
   std::shared_ptr<const cfg::Tables> _tables;
+  std::string _lastFolder;                                      // of the current set
+  std::vector<std::pair<std::string, std::string>> _lastTexts;  // file and text, as the set was built from
   std::vector<std::pair<int, InitTablesHandler>> _onInitTables;
   int _nextHandlerId = 1;
 };

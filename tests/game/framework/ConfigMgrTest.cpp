@@ -7,6 +7,7 @@
 #include "game/framework/ConstStr.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,24 @@ TEST_F(ConfigMgrTest, BadTableKeepsThePreviousSetAndRaisesNothing) {
     EXPECT_EQ(raised, 0);
   }
   mgr.RemoveOnInitTables(id);
+}
+
+TEST_F(ConfigMgrTest, EveryStartReadsTheTablesAsTheyAreNow) {
+  ConfigMgr& mgr = *ConfigMgr::Instance();
+  mgr.InitTables(ConstStr::ConfigJsonFolder);
+  const std::shared_ptr<const cfg::Tables> first = mgr.Tables();
+  mgr.InitTables(ConstStr::ConfigJsonFolder);  // the same texts
+  ASSERT_NE(mgr.Tables(), first);
+  EXPECT_EQ(mgr.Tables()->recordCount(), first->recordCount());
+
+  std::ifstream in(folder() / "plugin_tbplugin.json", std::ios::binary);
+  nlohmann::json plugins = nlohmann::json::parse(in);
+  const std::string dropped = plugins.back().at("ID").get<std::string>();
+  plugins.erase(plugins.end() - 1);
+  write("plugin_tbplugin", plugins.dump());
+  mgr.InitTables(ConstStr::ConfigJsonFolder);
+  EXPECT_EQ(mgr.Tables()->TbPlugin().GetOrDefault(dropped), nullptr) << "a changed table is read anew";
+  EXPECT_NE(first->TbPlugin().GetOrDefault(dropped), nullptr);
 }
 
 TEST_F(ConfigMgrTest, RecordsOutliveAReplacedSet) {
