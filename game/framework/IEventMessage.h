@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -103,28 +104,30 @@ class EventMessage : public IEventMessage {
   // per class and reused; the objects are still destroyed and built anew (constructor defaults).
   // Sanitizer builds skip this so that a use after delete is still caught.
   static void* operator new(std::size_t size) {
-    auto& spare = spareMemory();
-    if (size != sizeof(T) || spare.empty()) return ::operator new(size);
-    void* p = spare.back();
-    spare.pop_back();
-    return p;
+    if (size != sizeof(T) || !s_spare) return ::operator new(size);
+    Spare* block = s_spare;
+    s_spare = block->next;
+    --s_spareCount;
+    return block;
   }
   static void operator delete(void* p, std::size_t size) {
-    auto& spare = spareMemory();
-    if (size != sizeof(T) || spare.size() >= kMaxSpare) {
+    if (size != sizeof(T) || s_spareCount >= kMaxSpare) {
       ::operator delete(p);
       return;
     }
-    spare.push_back(p);
+    s_spare = ::new (p) Spare{s_spare};
+    ++s_spareCount;
   }
 
  private:
   static constexpr std::size_t kMaxSpare = 4096;  // blocks per class; past this memory goes back
-  static std::vector<void*>& spareMemory() {
-    // Never destroyed: pooled messages may be deleted during static destruction.
-    static auto* spare = new std::vector<void*>();
-    return *spare;
-  }
+  // The spare blocks, linked through their first bytes. Plain pointers, never destroyed: pooled
+  // messages may be deleted during static destruction.
+  struct Spare {
+    Spare* next;
+  };
+  static inline constinit Spare* s_spare = nullptr;
+  static inline constinit std::size_t s_spareCount = 0;
 #endif
 };
 

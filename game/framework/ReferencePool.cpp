@@ -9,14 +9,6 @@
 #include <cstdlib>
 #include <cxxabi.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define EMBER_POOL_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EMBER_POOL_POISON 1
-#endif
-#endif
-
 #ifdef EMBER_POOL_POISON
 #include <sanitizer/asan_interface.h>
 #endif
@@ -58,17 +50,6 @@ PoolState& state() {
   return s;
 }
 
-// In front of the map: a release finds its collector by the type_info address in one probe.
-struct CacheSlot {
-  const std::type_info* type = nullptr;
-  ReferenceCollector* collector = nullptr;
-};
-constexpr std::size_t kCacheSlots = 64;  // more than the pooled classes, so collisions are rare
-constinit CacheSlot g_cache[kCacheSlots] = {};
-
-CacheSlot& cacheSlot(const std::type_info* type) {
-  return g_cache[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kCacheSlots];
-}
 }  // namespace
 
 // --- ReferenceCollector
@@ -96,15 +77,14 @@ IReference* ReferenceCollector::Spawn() {
   return item;
 }
 
-void ReferenceCollector::Release(IReference* item) {
-  if (!item) return;
+void ReferenceCollector::Unpoison(IReference* item) const { unpoison(item, _objectSize); }
+
+void ReferenceCollector::Refuse(IReference* item) const {
   if (typeid(*item) != ClassType()) throw ReferencePoolError("Invalid type " + ReferencePool::FullName(typeid(*item)));
-  if (std::find(m_Collector.begin(), m_Collector.end(), item) != m_Collector.end())
-    throw ReferencePoolError("The item " + ReferencePool::FullName(typeid(*item)) + " already exists.");
-  --_spawnCount;
-  m_Collector.push_back(item);
-  poison(item, _objectSize);
+  throw ReferencePoolError("The item " + ReferencePool::FullName(typeid(*item)) + " already exists.");
 }
+
+void ReferenceCollector::Poison(IReference* item) const { poison(item, _objectSize); }
 
 void ReferenceCollector::Clear() {
   for (IReference* item : m_Collector) {
@@ -117,11 +97,9 @@ void ReferenceCollector::Clear() {
 
 // --- ReferencePool
 
-ReferenceCollector& ReferencePool::collectorOf(const std::type_info& type) {
-  CacheSlot& slot = cacheSlot(&type);
-  if (slot.type == &type) return *slot.collector;
+ReferenceCollector& ReferencePool::collectorOfSlow(const std::type_info& type) {
   ReferenceCollector& found = lookUp(type);
-  slot = {&type, &found};
+  cacheSlot(&type) = {&type, &found};
   return found;
 }
 
@@ -139,16 +117,11 @@ ReferenceCollector& ReferencePool::lookUp(const std::type_info& type) {
   return *s.collectors.back();
 }
 
-void ReferencePool::Release(IReference* item) {
-  if (!item) return;
-  collectorOf(typeid(*item)).Release(item);
-}
-
 int ReferencePool::Count() { return static_cast<int>(state().collectors.size()); }
 
 void ReferencePool::ClearAll() {
   auto& s = state();
-  for (CacheSlot& slot : g_cache) slot = {};
+  for (CacheSlot& slot : s_cache) slot = {};
   s.byType.clear();
   s.collectors.clear();
   ++s_epoch;

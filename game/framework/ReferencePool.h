@@ -16,7 +16,22 @@
 #include <unordered_map>
 #include <vector>
 
+// Sanitizer builds poison the memory of idle pooled objects.
+#if defined(__SANITIZE_ADDRESS__)
+#define EMBER_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EMBER_POOL_POISON 1
+#endif
+#endif
+
 namespace ember {
+
+#ifdef EMBER_POOL_POISON
+inline constexpr bool kPoisonIdle = true;
+#else
+inline constexpr bool kPoisonIdle = false;
+#endif
 
 // Misuse of the pool: a release of the wrong class or of an object already in the pool.
 class ReferencePoolError : public std::logic_error {
@@ -40,8 +55,31 @@ class ReferenceCollector {
 
   // The object returned last, or a new one made by the factory; OnSpawn runs either way.
   IReference* Spawn();
+  // The same for the collector of T, inline and without the factory: the bus's hot path.
+  template <class T>
+  T* SpawnAs() {
+    T* item = nullptr;
+    if (!m_Collector.empty()) {
+      item = static_cast<T*>(m_Collector.back());
+      m_Collector.pop_back();
+      if constexpr (kPoisonIdle) Unpoison(item);
+    } else {
+      item = new T();
+    }
+    ++_spawnCount;
+    item->OnSpawn();
+    return item;
+  }
   // Null: nothing. Another class: "Invalid type {0}". Already pooled: "The item {0} already exists.".
-  void Release(IReference* item);
+  void Release(IReference* item) {
+    if (!item) return;
+    if (typeid(*item) != ClassType()) Refuse(item);
+    for (const IReference* pooled : m_Collector)
+      if (pooled == item) Refuse(item);
+    --_spawnCount;
+    m_Collector.push_back(item);
+    if constexpr (kPoisonIdle) Poison(item);
+  }
   void Clear();  // deletes the pooled objects and sets SpawnCount to 0
 
   // Set by the first typed Spawn; a collector made by a Release has none until then.
@@ -51,12 +89,23 @@ class ReferenceCollector {
   }
 
  private:
+  [[noreturn]] void Refuse(IReference* item) const;  // throws the misuse error that fits
+  void Poison(IReference* item) const;               // sanitizer builds: an idle object's memory
+  void Unpoison(IReference* item) const;             // is unusable until it is spawned again
+
   const std::type_info* _classType;
   Factory _factory = nullptr;
   std::size_t _objectSize = 0;           // for sanitizer poisoning of idle objects; 0 until known
   std::vector<IReference*> m_Collector;  // top of the stack at the back
   std::int32_t _spawnCount = 0;
 };
+
+namespace detail {
+struct PoolCacheSlot {
+  const std::type_info* type = nullptr;
+  ReferenceCollector* collector = nullptr;
+};
+}  // namespace detail
 
 class ReferencePool {
  public:
@@ -66,7 +115,9 @@ class ReferencePool {
   // it is released or sent.
   template <class T>
   static T* Spawn();
-  static void Release(IReference* item);  // into the collector of the item's concrete class
+  static void Release(IReference* item) {  // into the collector of the item's concrete class
+    if (item) collectorOf(typeid(*item)).Release(item);
+  }
   template <class T>
   static void Release(const std::vector<T*>& items);  // in list order; stops at the first refusal
 
@@ -89,12 +140,26 @@ class ReferencePool {
   static IReference* make() {
     return new T();
   }
-  static ReferenceCollector& collectorOf(const std::type_info& type);  // made when missing
+  // Made when missing. A cache in front of the lookup: a release finds its collector by the
+  // type_info address in one probe; a second type_info object of the same class (possible
+  // across shared libraries) is found by equality in the lookup.
+  static ReferenceCollector& collectorOf(const std::type_info& type) {
+    const CacheSlot& slot = cacheSlot(&type);
+    return slot.type == &type ? *slot.collector : collectorOfSlow(type);
+  }
+  static ReferenceCollector& collectorOfSlow(const std::type_info& type);
+  using CacheSlot = detail::PoolCacheSlot;
+  static constexpr std::size_t kCacheSlots = 256;  // far more than the pooled classes: collisions are rare
+  static CacheSlot& cacheSlot(const std::type_info* type) {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
+    return s_cache[(bits * 0x9E3779B97F4A7C15ull) >> 56];  // the top 8 bits of a Fibonacci hash
+  }
   static ReferenceCollector& lookUp(const std::type_info& type);
   static std::uint64_t epoch() { return s_epoch; }
 
   static inline int s_initCapacity = 100;
   static inline std::uint64_t s_epoch = 1;  // rises with ClearAll, so cached collectors go stale
+  static inline constinit CacheSlot s_cache[kCacheSlots] = {};
 };
 
 template <class T>
@@ -109,7 +174,7 @@ T* ReferencePool::Spawn() {
     cached->SetFactory(&make<T>, sizeof(T));
     cachedEpoch = epoch();
   }
-  return static_cast<T*>(cached->Spawn());
+  return cached->SpawnAs<T>();
 }
 
 template <class T>
