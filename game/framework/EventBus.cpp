@@ -188,19 +188,19 @@ void EventBus::RemoveListener(std::int32_t eventId, const Listener& listener) {
 
 void EventBus::SendMessage(IEventMessage* message) { SendMessage(message->EventId(), message); }
 
-void EventBus::SendMessage(std::int32_t eventId, IEventMessage* message) {
-  auto& s = state();
-  for (std::size_t i = 0; i < s.observers.size(); ++i) s.observers[i].second(*message);
+namespace {
+// Out of line, so that the send of a message nobody hears stays a few instructions: a reaction
+// sends thousands of them.
+[[gnu::noinline]] void notifyObservers(const IEventMessage& message) {
+  auto& observers = state().observers;
+  for (std::size_t i = 0; i < observers.size(); ++i) observers[i].second(message);
+}
 
-  ListenerList* list = listFor(eventId);
-  if (!list) {
-    delete message;  // no list for its class: dropped, never pooled
-    return;
-  }
+[[gnu::noinline]] void dispatch(ListenerList& list, IEventMessage* message) {
   {
     DispatchScope scope;
     try {
-      for (Node* n = list->tail; n;) {
+      for (Node* n = list.tail; n;) {
         n->listener(*message);
         n = n->prev;  // as linked now; null once unlinked
       }
@@ -210,6 +210,17 @@ void EventBus::SendMessage(std::int32_t eventId, IEventMessage* message) {
     }
   }
   ReferencePool::Release(message);
+}
+}  // namespace
+
+void EventBus::SendMessage(std::int32_t eventId, IEventMessage* message) {
+  if (!state().observers.empty()) notifyObservers(*message);
+  ListenerList* list = listFor(eventId);
+  if (!list) {
+    delete message;  // no list for its class: dropped, never pooled
+    return;
+  }
+  dispatch(*list, message);
 }
 
 void EventBus::PostMessage(IEventMessage* message) { PostMessage(message->EventId(), message); }

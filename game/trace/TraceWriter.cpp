@@ -41,12 +41,33 @@ void TraceWriter::Flush() {
 TraceWriter& TraceWriter::LongText(std::string_view text) {
   Flush();
   if (text.size() <= Room()) {
-    _at = std::copy(text.begin(), text.end(), _at);
+    _at = Put(_at, text);
   } else if (std::fwrite(text.data(), 1, text.size(), _out) != text.size()) {
     throw std::runtime_error("trace: writing the output failed");
   }
   return *this;
 }
+
+// A line of the bounded forms, written through a local cursor: the writer made room for the
+// longest such line, so no character is checked, and the cursor stays out of memory (a store
+// through a char pointer could change the writer's own members).
+class BoundedLine {
+ public:
+  explicit BoundedLine(char* at) : _at(at) {}
+  BoundedLine& Char(char c) {
+    *_at++ = c;
+    return *this;
+  }
+  BoundedLine& Int(std::int64_t value) {
+    _at = TraceWriter::PutInt(_at, value);
+    return *this;
+  }
+  BoundedLine& Pos(GridPos p) { return Int(p.x).Char(',').Int(p.y); }
+  char* End() const { return _at; }
+
+ private:
+  char* _at;
+};
 
 namespace {
 
@@ -82,23 +103,27 @@ class GenericFields final : public MessageFieldVisitor {
 };
 
 using Form = void (*)(const IEventMessage&, TraceWriter&);
+using BoundedForm = void (*)(const IEventMessage&, BoundedLine&);
 
 template <class T>
 const T& as(const IEventMessage& m) {
   return static_cast<const T&>(m);
 }
 
-void contextChange(const IEventMessage& m, TraceWriter& out) {
+template <class Out>
+void contextChange(const IEventMessage& m, Out& out) {
   const ReactionContext* c = as<Evt_ReactionContextChange>(m).Context;
   out.Char(' ').Int(c ? c->FissionCount() : 0).Char(' ').Int(c ? c->ElementZeroCount() : 0);
 }
 
-void move(const IEventMessage& m, TraceWriter& out) {
+template <class Out>
+void move(const IEventMessage& m, Out& out) {
   const auto& e = as<FissionElementMoveEvent>(m);
   out.Char(' ').Pos(e.FromIndex).Char(' ').Pos(e.ToIndex);
 }
 
-void overflow(const IEventMessage& m, TraceWriter& out) {
+template <class Out>
+void overflow(const IEventMessage& m, Out& out) {
   const auto& e = as<ElementOverflow>(m);
   out.Char(' ').Pos(e.from).Char(' ').Pos(e.to);
 }
@@ -120,54 +145,68 @@ void containerCount(const IEventMessage& m, TraceWriter& out) {
   }
 }
 
-void nextLayer(const IEventMessage& m, TraceWriter& out) { out.Char(' ').Int(as<NextLayerEvent>(m).layerCount); }
+template <class Out>
+void nextLayer(const IEventMessage& m, Out& out) {
+  out.Char(' ').Int(as<NextLayerEvent>(m).layerCount);
+}
 
 void fusionResult(const IEventMessage& m, TraceWriter& out) {
   for (const FusionInfo& i : as<ElementFusionResultEvent>(m).Infos)
     out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
 }
 
-void energyChange(const IEventMessage& m, TraceWriter& out) {
+template <class Out>
+void energyChange(const IEventMessage& m, Out& out) {
   const auto& e = as<EnergyChangeEvent>(m);
   out.Char(' ').Int(e.changeValue).Char(' ').Int(e.finalValue).Char(' ').Int(e.maxValue);
 }
 
-void triggerFission(const IEventMessage& m, TraceWriter& out) {
+template <class Out>
+void triggerFission(const IEventMessage& m, Out& out) {
   const auto& e = as<Evt_Trigger_Fission>(m);
   out.Char(' ').Pos(e.Element ? e.Element->IndexPos : GridPos{}).Char(' ').Int(e.PreValue).Char(' ').Int(e.CurValue);
 }
 
-void fission(const IEventMessage& m, TraceWriter& out) { out.Char(' ').Pos(as<ElementFissionEvent>(m).from); }
+template <class Out>
+void fission(const IEventMessage& m, Out& out) {
+  out.Char(' ').Pos(as<ElementFissionEvent>(m).from);
+}
 
-void noFields(const IEventMessage&, TraceWriter&) {}
+void noFields(const IEventMessage&, BoundedLine&) {}
 
 void generic(const IEventMessage& m, TraceWriter& out) {
   GenericFields fields(out);
   m.DescribeFields(fields);
 }
 
-const std::vector<Form>& forms() {
-  static const std::vector<Form> table = [] {
-    std::vector<Form> t;
-    const auto set = [&t](std::int32_t id, Form f) {
+// A class's line form: bounded ones (a known longest line) write through a BoundedLine.
+struct Entry {
+  BoundedForm bounded = nullptr;
+  Form checked = nullptr;
+};
+
+const std::vector<Entry>& forms() {
+  static const std::vector<Entry> table = [] {
+    std::vector<Entry> t;
+    const auto set = [&t](std::int32_t id, Entry e) {
       if (id < 0) return;
-      if (static_cast<std::size_t>(id) >= t.size()) t.resize(static_cast<std::size_t>(id) + 1, nullptr);
-      t[static_cast<std::size_t>(id)] = f;
+      if (static_cast<std::size_t>(id) >= t.size()) t.resize(static_cast<std::size_t>(id) + 1);
+      t[static_cast<std::size_t>(id)] = e;
     };
-    set(EventIdOf<Evt_ReactionContextChange>(), contextChange);
-    set(EventIdOf<FissionElementMoveEvent>(), move);
-    set(EventIdOf<ElementOverflow>(), overflow);
-    set(EventIdOf<PluginElementGiveBackEvent>(), giveBack);
-    set(EventIdOf<Evt_EnergyContainerActiveCountChange>(), containerCount);
-    set(EventIdOf<NextLayerEvent>(), nextLayer);
-    set(EventIdOf<ElementFusionResultEvent>(), fusionResult);
-    set(EventIdOf<EnergyChangeEvent>(), energyChange);
-    set(EventIdOf<Evt_Trigger_Fission>(), triggerFission);
-    set(EventIdOf<ElementFissionEvent>(), fission);
+    set(EventIdOf<Evt_ReactionContextChange>(), {.bounded = contextChange<BoundedLine>});
+    set(EventIdOf<FissionElementMoveEvent>(), {.bounded = move<BoundedLine>});
+    set(EventIdOf<ElementOverflow>(), {.bounded = overflow<BoundedLine>});
+    set(EventIdOf<PluginElementGiveBackEvent>(), {.checked = giveBack});
+    set(EventIdOf<Evt_EnergyContainerActiveCountChange>(), {.checked = containerCount});
+    set(EventIdOf<NextLayerEvent>(), {.bounded = nextLayer<BoundedLine>});
+    set(EventIdOf<ElementFusionResultEvent>(), {.checked = fusionResult});
+    set(EventIdOf<EnergyChangeEvent>(), {.bounded = energyChange<BoundedLine>});
+    set(EventIdOf<Evt_Trigger_Fission>(), {.bounded = triggerFission<BoundedLine>});
+    set(EventIdOf<ElementFissionEvent>(), {.bounded = fission<BoundedLine>});
     for (std::int32_t id :
          {EventIdOf<StartLinkEvent>(), EventIdOf<BeforeNowLayerEndEvent>(), EventIdOf<NowLayerEndEvent>(),
           EventIdOf<GameWinEvent>(), EventIdOf<EndLinkEvent>(), EventIdOf<HaveNoneStepRemainEvent>()})
-      set(id, noFields);
+      set(id, {.bounded = noFields});
     return t;
   }();
   return table;
@@ -176,12 +215,20 @@ const std::vector<Form>& forms() {
 }  // namespace
 
 void TraceWriter::Message(const IEventMessage& message) {
-  Text(message.ClassName());
-  const std::vector<Form>& table = forms();
+  const std::vector<Entry>& table = forms();
   const std::int32_t id = message.EventId();
-  const Form form =
-      (id >= 0 && static_cast<std::size_t>(id) < table.size()) ? table[static_cast<std::size_t>(id)] : nullptr;
-  (form ? form : generic)(message, *this);
+  const Entry entry =
+      (id >= 0 && static_cast<std::size_t>(id) < table.size()) ? table[static_cast<std::size_t>(id)] : Entry{};
+  const std::string_view name = message.ClassName();
+  if (entry.bounded && name.size() <= kNameRoom) {
+    if (Room() < kLineRoom) Flush();
+    BoundedLine line(Put(_at, name));
+    entry.bounded(message, line);
+    _at = line.Char('\n').End();
+    return;
+  }
+  Text(name);
+  (entry.checked ? entry.checked : generic)(message, *this);
   EndLine();
 }
 

@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace ember {
 
 class IEventMessage;
+class BoundedLine;
 
 class TraceWriter {
  public:
@@ -26,7 +28,7 @@ class TraceWriter {
 
   TraceWriter& Text(std::string_view text) {
     if (text.size() > Room()) return LongText(text);
-    _at = std::copy(text.begin(), text.end(), _at);
+    _at = Put(_at, text);
     return *this;
   }
   TraceWriter& Char(char c) {
@@ -36,11 +38,7 @@ class TraceWriter {
   }
   TraceWriter& Int(std::int64_t value) {
     if (Room() < kIntRoom) Flush();
-    if (value >= 0 && value < 10) {
-      *_at++ = static_cast<char>('0' + value);  // most numbers are cells or small counts
-    } else {
-      _at = std::to_chars(_at, _at + kIntRoom, value).ptr;
-    }
+    _at = PutInt(_at, value);
     return *this;
   }
   TraceWriter& Pos(GridPos p) { return Int(p.x).Char(',').Int(p.y); }  // "x,y"
@@ -52,10 +50,48 @@ class TraceWriter {
   void Message(const IEventMessage& message);
 
  private:
+  friend class BoundedLine;
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;  // bytes; a 9 MB trace takes 9 writes
   static constexpr std::size_t kIntRoom = 20;                       // digits and sign of any 64-bit integer
+  static constexpr std::size_t kLineRoom = 256;                     // made before a line of the bounded forms
+  static constexpr std::size_t kNameRoom = 96;                      // the longest class name written in such a line
 
   std::size_t Room() const { return static_cast<std::size_t>(_end - _at); }
+  // Writes value at at, which has kIntRoom bytes of room.
+  static char* PutInt(char* at, std::int64_t value) {
+    if (value >= 0 && value < 10) {
+      *at++ = static_cast<char>('0' + value);  // most numbers are cells or small counts
+    } else if (value >= 10 && value < 100) {
+      *at++ = static_cast<char>('0' + value / 10);
+      *at++ = static_cast<char>('0' + value % 10);
+    } else {
+      at = std::to_chars(at, at + kIntRoom, value).ptr;
+    }
+    return at;
+  }
+  // Copies text to at, which has room; class names and ids are short, so fixed-size moves that
+  // overlap do instead of a call. The branches keep every move inside text; GCC still warns about
+  // the branches a short constant never takes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+  static char* Put(char* at, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 16 && n <= 32) {
+      std::memcpy(at, from, 16);
+      std::memcpy(at + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n < 16) {
+      std::memcpy(at, from, 8);
+      std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n < 8) {
+      for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+    } else {
+      std::memcpy(at, from, n);
+    }
+    return at + n;
+  }
+#pragma GCC diagnostic pop
   TraceWriter& LongText(std::string_view text);  // text past the room left
 
   std::FILE* _out;
