@@ -82,9 +82,10 @@ inline std::int32_t nextEventId() {
 }
 }  // namespace detail
 
-// The id of message class T: each class its own, stable for the process.
+// The id of message class T: each class its own, stable for the process. Always inline: every
+// message reads it when it is built.
 template <class T>
-std::int32_t EventIdOf() {
+[[gnu::always_inline]] inline std::int32_t EventIdOf() {
   static const std::int32_t id = detail::nextEventId();
   return id;
 }

@@ -64,6 +64,13 @@ class TraceWriter {
     } else if (value >= 10 && value < 100) {
       *at++ = static_cast<char>('0' + value / 10);
       *at++ = static_cast<char>('0' + value % 10);
+    } else if (value >= 100 && value < 10000) {  // layers, split counts, energy
+      const auto high = static_cast<int>(value / 100);
+      const auto low = static_cast<int>(value % 100);
+      if (high >= 10) *at++ = static_cast<char>('0' + high / 10);
+      *at++ = static_cast<char>('0' + high % 10);
+      *at++ = static_cast<char>('0' + low / 10);
+      *at++ = static_cast<char>('0' + low % 10);
     } else {
       at = std::to_chars(at, at + kIntRoom, value).ptr;
     }
