@@ -1,8 +1,9 @@
 // `emberark trace` on a script this program writes: the reference reaction of ReactionBench (the
 // level "cross" with four Plugin_NeutronExtender after "charge" and "tank") played 20 times, each
 // in a fresh game (about 312,000 lines, 9 MB). BM_TraceProcess runs the whole process, start-up and
-// output included, with standard output to /dev/null; BM_TraceInProcess runs the same script on a
-// TraceRunner in this process, so the two differ by start-up and table checks.
+// output included, with standard output to /dev/null (wall time, and the process's own CPU time as
+// process_cpu_ms); BM_TraceInProcess runs the same script on a TraceRunner in this process, so the
+// two differ by start-up and table checks.
 
 #include "engine/core/Log.h"
 
@@ -19,6 +20,8 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +61,12 @@ class ScriptFile {
       std::filesystem::temp_directory_path() / ("emberark-trace-bench-" + std::to_string(::getpid()) + ".script");
 };
 
-int runProcess(const ScriptFile& script) {
+struct ProcessRun {
+  int exitCode = -1;
+  double cpuSeconds = 0;  // user and system time of the process, from the kernel's accounting
+};
+
+ProcessRun runProcess(const ScriptFile& script) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, script.path().c_str(), O_RDONLY, 0);
@@ -71,19 +79,28 @@ int runProcess(const ScriptFile& script) {
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) throw std::runtime_error("TraceBench: cannot start " + std::string(EMBERARK_PATH));
   int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 void BM_TraceProcess(benchmark::State& state) {
   const ScriptFile script;
+  double cpuSeconds = 0;
   for (auto _ : state) {
-    if (runProcess(script) != 0) {
+    const ProcessRun run = runProcess(script);
+    if (run.exitCode != 0) {
       state.SkipWithError("emberark trace failed");
       break;
     }
+    cpuSeconds += run.cpuSeconds;
   }
   state.counters["reactions"] = kReactions;
+  // On a shared machine the wall time also holds the waits for a processor; this is the work.
+  state.counters["process_cpu_ms"] = benchmark::Counter(1e3 * cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TraceInProcess(benchmark::State& state) {
