@@ -1,4 +1,4 @@
-// Chain reaction, the model alone: the level "cross" of the shared reference tables with four
+// Chain reaction, the model alone: the level "cross" of the reference trace tables with four
 // Plugin_NeutronExtender on (3,6), (3,0), (0,2), (6,4) after unlocking "charge" and "tank"
 // (456 layers, 1,241 splits, about 15,600 messages). The board is put back between reactions
 // outside the timed part. BM_SaturatedPiles fills every pile with N particles, so that every pile
@@ -51,7 +51,7 @@ class CrossBoard {
     const std::filesystem::path tables = m_assets / "Config" / "Json";
     std::filesystem::create_directories(tables);
     for (const auto& file :
-         std::filesystem::directory_iterator(std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables"))
+         std::filesystem::directory_iterator(std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables"))
       std::filesystem::copy_file(file.path(), tables / file.path().filename(),
                                  std::filesystem::copy_options::overwrite_existing);
     eng::Resources::setRoot(m_assets);

@@ -88,7 +88,7 @@ TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
 }
 
 TEST(RecordReading, TextForms) {
-  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
   EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(),
             "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
   EXPECT_EQ(tables->TbSpaceship().Get("Ship_Example")->ToString(),
