@@ -89,7 +89,6 @@ void LevelManager::EnterLevel(Level_V2& level) {
 void LevelManager::ExitLevel() {
   if (!_nowLevel) return;
   ember::Map* map = _nowMap.get();
-  OnBeforeExitLevel.raise(map);
   EventBus::SendMessage(ReferencePool::Spawn<ExitMapEvent>()->Set(map));
   TempPluginBeforeExit();
   // The map and its subscriptions last until the end of this frame.

@@ -62,7 +62,6 @@ class LevelManager final : public eng::Component {
 
   Multicast<Level_V2&> OnBeforeEnterLevel;
   Multicast<Level_V2&, ember::Map&> OnAfterLevelInit;
-  Multicast<ember::Map*> OnBeforeExitLevel;
 
  private:
   void TempPluginBeforeExit();

@@ -36,7 +36,7 @@ namespace ember {
 namespace {
 constexpr std::string_view kChapter = "2";
 constexpr int kInnerFirst = 1;
-constexpr int kInnerLast = 5;  // the state line shows the 25 inner cells of the 7 by 7 reactor
+constexpr int kInnerLast = Map::kReactorSize - 2;  // the state line shows every inner cell
 
 // Prints every message sent while it lives; removed also when the reaction throws.
 class ObserverScope {
