@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 LevelManager* levels() {
-  LevelManager* manager = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  LevelManager* manager = Mgr::LevelManager();
   if (!manager) MyLog::Error("没有LevelManager");
   return manager;
 }

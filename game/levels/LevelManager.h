@@ -1,7 +1,7 @@
 // LevelManager: the loaded chapter and its levels, the level being played with its map, and the
 // plugins carried on the reactor edge from one level to the next (the same objects, by slot).
 // Enters and leaves levels and forwards the start of a reaction to the current map. A component
-// reached through Mgr::I()->LevelManager(); its callbacks are raised in subscription order.
+// reached through Mgr::LevelManager(); its callbacks are raised in subscription order.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -7,9 +7,9 @@
 #include "game/framework/ConfigMgr.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/run/Mgr.h"
 
 namespace ember {
 
@@ -17,7 +17,7 @@ using State = TechTreeNode::ETechTreeNodeState;
 
 namespace {
 TechTreeMgr* playerTreeMgr() {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   return player ? player->TechTreeMgr() : nullptr;
 }
 }  // namespace
@@ -46,7 +46,7 @@ bool TechTreeHelper::CanPlayerUnlockNode(std::string_view nodeId) {
 }
 
 bool TechTreeHelper::CanPlayerUnlockNode(const TechTreeNode& node) {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   const ember::Energy* energy = player ? player->Energy() : nullptr;
   return node.State() == State::CostEnergy && energy && energy->Value() >= node.UnlockCost();
 }
@@ -59,7 +59,7 @@ bool TechTreeHelper::UnlockNode(std::string_view nodeId, bool ignoreRule) {
   if (!ignoreRule) {
     if (!CanPlayerUnlockNode(*node)) return false;
     // Paid before the state changes: the energy message comes before the boost's messages.
-    PlayerHelper::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
+    Mgr::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
   }
   return tree->UnlockNode(nodeId);
 }

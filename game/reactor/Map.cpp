@@ -18,7 +18,6 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
 #include "game/reactor/Element.h"
@@ -26,6 +25,7 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ void Map::SetModel(int width, int height) {
           MapGrid::New({x, y}, gridRoot.get());
     }
   }
-  _reactionContext = std::make_unique<ReactionContext>(PlayerHelper::Player(), this);
+  _reactionContext = std::make_unique<ReactionContext>(Mgr::Player(), this);
 }
 
 std::vector<GridPos> Map::RingOrder(int width, int height) {
@@ -211,7 +211,7 @@ std::int32_t Map::AllPluginsReactiveValue() const {
 
 ::ember::Energy_Overflow* Map::Container() const {
   if (_inReaction) return _containerNow;
-  ::ember::Player* player = PlayerHelper::Player();
+  ::ember::Player* player = Mgr::Player();
   return player ? player->EnergyOverflow() : nullptr;
 }
 

@@ -7,7 +7,6 @@
 #include "game/framework/GridPos.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
