@@ -36,7 +36,6 @@ class LevelManager final : public eng::Component {
   // The level of that id; null (and an error line when no chapter is loaded). Valid while the
   // chapter stays loaded.
   Level_V2* GetLevel(std::string_view levelId) const;
-  Level_V2* GetLevel(int deep, int index) const;
   std::vector<Level_V2*> GetLevelsInDeep(int deep) const;
   int GetMaxDeep() const;
 
@@ -48,11 +47,6 @@ class LevelManager final : public eng::Component {
   // Runs the reaction on the current map; a warning and nothing else without one.
   void StartClick(const std::function<void(int)>& consumeEnergyWhenClick);
   void Clear() { _tempPluginDic.clear(); }  // the carried plugins are dropped
-  void Reset() { ExitLevel(); }
-
-  void SetPlugin(GridPos index, std::string_view pluginName);
-  void SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p);
-  void RemovePlugin(GridPos index);
 
   Level_V2* NowLevel() const { return _nowLevel.get(); }
   ember::Map* NowMap() const { return _nowMap.get(); }  // valid for the current call

@@ -60,7 +60,7 @@ class Level_V2 final {
   Map* TeachGen();
 
   std::shared_ptr<const Record> _cfgData;
-  std::int32_t size = 0;  // never set
+  std::int32_t size = 0;  // never set: the planet card's size word reads 0 for every level
   std::vector<ElementLib> _elementLibs;
   std::int32_t step = 1;
   std::vector<PluginElementLibTeach> _pluginElementLibsTeach;

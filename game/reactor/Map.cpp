@@ -44,10 +44,7 @@ constexpr GridPos kDown{0, -1};
 constexpr GridPos kLeft{-1, 0};
 constexpr GridPos kRight{1, 0};
 
-// The plugin a slot holds, or null: every loop over the ring skips the empty slots.
-PluginElement_V2* placedPlugin(const MapGrid* grid) {
-  return grid && grid->IsPluginFilled ? grid->PluginElement().get() : nullptr;
-}
+PluginElement_V2* placedPlugin(const MapGrid* grid) { return grid ? grid->PlacedPlugin() : nullptr; }
 
 std::string describe(GridPos p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 }  // namespace

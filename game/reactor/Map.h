@@ -111,10 +111,9 @@ class Map final : public eng::Component {
   void onDestroy() override;  // ... and unsubscribes
 
  public:
-  // Set by the template builder: parents of the cells and of the piles; pluginRoot is unused.
+  // Set by the template builder: parents of the cells and of the piles.
   eng::Ref<eng::Object> gridRoot;
   eng::Ref<eng::Object> elementRoot;
-  eng::Ref<eng::Object> pluginRoot;
 
  private:
   void SetModel(int width, int height);
