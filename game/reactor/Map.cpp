@@ -29,7 +29,6 @@
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
