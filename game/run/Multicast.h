@@ -42,16 +42,6 @@ class Multicast {
   }
 
   std::size_t size() const { return _entries.size() - _removedCount + _pending.size(); }
-  bool empty() const { return size() == 0; }
-  void clear() {
-    _pending.clear();
-    if (_raising == 0) {
-      _entries.clear();
-      return;
-    }
-    for (Entry& e : _entries) e.removed = true;
-    _removedCount = _entries.size();
-  }
 
   // Calls the handlers in place (no copy, so a raise allocates nothing).
   void raise(Args... args) {

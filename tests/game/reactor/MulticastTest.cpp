@@ -86,28 +86,11 @@ TEST(Multicast, RemovingAHandlerThatWaitsDropsIt) {
     list.remove(waiting);
   });
   list.raise();
+  EXPECT_EQ(list.size(), 1u);
   list.remove(12345);  // unknown: nothing
-  calls.clear();
-  list.clear();
   list.raise();
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(list.empty());
-}
-
-TEST(Multicast, ClearDuringARaiseStopsTheRestAndEmptiesTheList) {
-  Multicast<> list;
-  Calls calls;
-  list.add([&] {
-    calls.push_back("A");
-    list.clear();
-  });
-  list.add([&] { calls.push_back("B"); });
-  list.raise();
-  EXPECT_EQ(calls, Calls{"A"});
-  EXPECT_TRUE(list.empty());
-  list.add([&] { calls.push_back("C"); });
-  list.raise();
-  EXPECT_EQ(calls, (Calls{"A", "C"}));
+  EXPECT_EQ(list.size(), 1u);
 }
 
 TEST(Multicast, AThrowingHandlerLeavesTheListUsable) {
