@@ -62,7 +62,7 @@ ReactorScene::~ReactorScene() {
 }
 
 void ReactorScene::enter(std::string_view levelId) {
-  ember::LevelManager* levels = ember::Mgr::I()->LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager();
   ember::Level_V2* level = levels->GetLevel(levelId);
   if (!level) throw std::invalid_argument("no level " + std::string(levelId));
   levels->EnterLevel(*level);
@@ -85,7 +85,7 @@ ember::SimUI_Element& ReactorScene::view(ember::GridPos cell) {
 }
 
 ember::Map& ReactorScene::map() {
-  ember::Map* m = ember::Mgr::I()->LevelManager()->NowMap();
+  ember::Map* m = ember::Mgr::LevelManager()->NowMap();
   if (!m) throw std::logic_error("no current map");
   return *m;
 }
