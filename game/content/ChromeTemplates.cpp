@@ -52,7 +52,7 @@ constexpr float kTabLabelDrop = 53;  // label centre below it
 constexpr float kLabelEm = 34;
 constexpr float kCut = 14;
 constexpr float kLine = 2;
-constexpr float kIconLine = 3.5f;
+constexpr float kIconLine = 4.5f;
 constexpr eng::Color kTabLine = Palette::mid.withAlpha(0.6f);
 constexpr eng::Color kWindowLine = Palette::rgb(110, 160, 120);
 constexpr eng::Color kWindowFill = Palette::rgb(4, 25, 10);
@@ -117,10 +117,10 @@ std::vector<Stroke> iconStrokes(std::string_view page) {
   if (page == RAM::NAVIGATIONPAGE)  // a ringed planet
     return {ellipse({0, 0}, 20, 20), ellipse({0, 0}, 42, 11, 12)};
   if (page == RAM::ENGINEERROOMPAGE)  // a plug
-    return {{{-24, 22}, {4, 22}, {4, -22}, {-24, -22}, {-24, 22}},
-            {{4, 10}, {16, 10}},
-            {{4, -10}, {16, -10}},
-            ellipse({32, 0}, 3, 3)};
+    return {{{-32, 27}, {4, 27}, {4, -27}, {-32, -27}, {-32, 27}},
+            {{4, 12}, {20, 12}},
+            {{4, -12}, {20, -12}},
+            ellipse({36, 0}, 4, 4)};
   if (page == RAM::ENGINEROOMPAGE)  // an atom
     return {ellipse({0, 0}, 38, 15), ellipse({0, 0}, 15, 38), ellipse({0, 0}, 6, 6)};
   return {{{-8, 36}, {8, 36}},  // a flask
@@ -242,7 +242,11 @@ eng::Object* buildWindow(eng::Object* parent) {
 
   // Before its first text the window is folded away and the bare panel shows.
   look->setLocalScale({1, 0, 1});
+  look->setActive(false);
   auto* show = root->addComponent<eng::FeedbackPlayer>("FBs_ShowWindow");
+  auto& on = show->add<eng::FeedbackSetActive>();
+  on.target = look;
+  on.active = true;
   auto& unfold = show->add<eng::FeedbackScale>();
   unfold.target = look;
   unfold.destination = {1, 1, 1};
@@ -252,6 +256,10 @@ eng::Object* buildWindow(eng::Object* parent) {
   fold.target = look;
   fold.destination = {1, 0, 1};
   fold.duration = kWindowCloseSeconds;
+  hide->add<eng::FeedbackHold>();
+  auto& off = hide->add<eng::FeedbackSetActive>();  // a folded frame would still draw its outline
+  off.target = look;
+  off.active = false;
 
   auto* button = root->addComponent<SimUI_Button>();
   button->_triggerSize = sizePx(kBottomPanelSizePx);
