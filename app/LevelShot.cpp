@@ -51,7 +51,8 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
     eng::App::setDataFolder(data);
   }
 
-  world.batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
+  ember::RegisterGameScene();  // by its index, so the lose page's restart can reload it
+  world.loadSceneNow(ember::kGameSceneIndex);
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   world.runFrame();  // the cell views start and subscribe
   ember::RunStart::StartRun(seed);

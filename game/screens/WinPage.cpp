@@ -2,6 +2,7 @@
 
 #include "game/screens/WinPage.h"
 
+#include "engine/core/Log.h"
 #include "engine/feedback/FeedbackPlayer.h"
 
 #include "game/framework/EventBus.h"
@@ -36,7 +37,10 @@ eng::Routine WinPage::IE_Delay(eng::Ref<WinPage> self) {
   co_await eng::waitSeconds(kDelaySeconds);
   if (!self) co_return;
   WindowMgr* window = WindowMgr::instance();
-  if (!window) co_return;
+  if (!window) {
+    eng::Log::error("WinPage: no message window in the scene; the ending texts are not shown");
+    co_return;
+  }
   window->ShowWindows(std::vector<std::string>(kTexts.begin(), kTexts.end()));
   window->OnHideEnd_Once.Add([self] {
     if (self && self->FBs_Win) self->FBs_Win->play();
