@@ -8,9 +8,13 @@
 
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/EnergyEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
+#include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/ui/AnimationTimelineController.h"
@@ -63,6 +67,11 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
   if (!page.empty()) selectPage(page);
   if (react) ember::PlayerHelper::StartLink();
+}
+
+void announceLoss() {
+  ember::RunFlags::IsGameOver = true;
+  ember::EventBus::SendMessage(ember::ReferencePool::Spawn<ember::GameOverEvent>());
 }
 
 long long runUntilReplayEnds(eng::World& world, long long maxFrames) {

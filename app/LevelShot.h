@@ -17,6 +17,8 @@ namespace app {
 // never the player's own. page: selected through its tab before the reaction; empty: none.
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed,
                     bool privateData = true, const std::string& page = {});
+// Announces the run as lost, as the bridge does when the energy cannot pay the next planet.
+void announceLoss();
 // Runs frames until the display-step queue has played every step (the replay has ended), at most
 // maxFrames; returns the frames run.
 long long runUntilReplayEnds(eng::World& world, long long maxFrames);
