@@ -44,7 +44,9 @@ struct PageProbe {
 
 std::string tabOf(std::string_view page) { return "Tab_" + std::string(page); }
 
-SimUI_Button_TopRoomSelector& tab(std::string_view page) { return *RuntimeDataMgr::Instance()->Pages.at(std::string(page)); }
+SimUI_Button_TopRoomSelector& tab(std::string_view page) {
+  return *RuntimeDataMgr::Instance()->Pages.at(std::string(page));
+}
 
 bool drawnSelected(std::string_view page) {
   return tab(page).object().getComponent<eng::FrameRenderer>()->fillColor == eng::Palette::bright;
