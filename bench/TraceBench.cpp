@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kReactions = 20;
 
-std::filesystem::path tablesFolder() { return std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables"; }
+std::filesystem::path tablesFolder() { return std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables"; }
 
 std::string crossScript() {
   std::string script;

@@ -88,7 +88,7 @@ TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
 }
 
 TEST(RecordReading, TextForms) {
-  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
   EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(),
             "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
   EXPECT_EQ(tables->TbSpaceship().Get("Ship_Example")->ToString(),
@@ -98,6 +98,35 @@ TEST(RecordReading, TextForms) {
       tables->TbChapter().Get("2")->Level.at(3)->ToString(),
       "{ LevelID:rich,Deep:1,ChildIndex:0,PlantID:rich,RewardType:Default,RewardID:,Cost:40,"
       "MapGenerateMethod:Default,ElementsNum:[int[],int[],int[]],TutorialElementsData:[],TutorialPluginsData:[],}");
+}
+
+// A field left out of a record's field list would still load (extra members are ignored) and
+// hold its default; distinct values in every field show each one read and shown in its place.
+TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
+  MemorySource memory;
+  memory.texts["loc_tblocalization"] = R"([{"Key":"T_1","CN":"c","EN":"e","JA":"j"}])";
+  memory.texts["tech_tbtechtree"] =
+      R"([{"TechTreeID":"t","TechTreeNodeList":[{"NodeID":"n","IndexX":1,"IndexY":2,"ChildNodes":["m"],)"
+      R"("UnlockCost":3,"BindBoostID":"b"}]}])";
+  Json tutorial = testing::level("l", 0);
+  tutorial["Deep"] = 2;
+  tutorial["ChildIndex"] = 3;
+  tutorial["PlantID"] = "p";
+  tutorial["RewardType"] = 1;
+  tutorial["RewardID"] = "r";
+  tutorial["TutorialElementsData"] = Json::array({Json::array({1})});
+  tutorial["TutorialPluginsData"] = Json::array({"1", "0", "Plugin_13"});
+  memory.texts["map_tbchapter"] = Json::array({testing::chapter("c", Json::array({tutorial}))}).dump();
+  const auto tables = loadTables(memory.source());
+
+  EXPECT_EQ(tables->TbLocalization().Get("T_1")->ToString(), "{ Key:T_1,CN:c,EN:e,JA:j,}");
+  EXPECT_EQ(tables->TbTechTree().Get("t")->ToString(),
+            "{ TechTreeID:t,TechTreeNodeList:[{ NodeID:n,IndexX:1,IndexY:2,ChildNodes:[m],UnlockCost:3,"
+            "BindBoostID:b,}],}");
+  EXPECT_EQ(tables->TbChapter().Get("c")->ToString(),
+            "{ ChapterID:c,Level:[{ LevelID:l,Deep:2,ChildIndex:3,PlantID:p,RewardType:Plugin,RewardID:r,Cost:5,"
+            "MapGenerateMethod:Tutorial,ElementsNum:[int[]],TutorialElementsData:[int[]],"
+            "TutorialPluginsData:[1,0,Plugin_13],}],}");
 }
 
 TEST(RecordReading, ItemExpiryIsOptional) {
@@ -144,7 +173,7 @@ TEST(RecordReading, ItemUpgradeResolvesAfterAllItemsAreRead) {
 TEST(RecordReading, Vectors) {
   const Json object{{"x", 1.5}, {"y", -2}, {"z", 0.1}, {"w", 3}};
   RecordReader reader(object, "f.json", "#0");
-  const vector4 v = vector4::Deserializevector4(reader);
+  const vector4 v(reader);
   EXPECT_EQ(v.Z, 0.1f);
   EXPECT_EQ(v.ToString(), "{ x:1.5,y:-2,z:0.1,w:3,}");
   EXPECT_EQ(vector2(reader).ToString(), "{ x:1.5,y:-2,}");
