@@ -8,7 +8,6 @@
 
 #include "app/Command.h"
 #include "app/SceneOptions.h"
-#include "app/WindowCommands.h"
 
 #include <cstdio>
 #include <memory>
@@ -52,7 +51,7 @@ int play(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "play",
-    .usage = app::playUsage(),
+    .usage = std::string(app::kSceneOptionsUsage) + "  open the game window",
     .run = play,
 }};
 

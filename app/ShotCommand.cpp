@@ -10,7 +10,6 @@
 #include "app/Command.h"
 #include "app/LevelShot.h"
 #include "app/SceneOptions.h"
-#include "app/WindowCommands.h"
 
 #include <cstdio>
 #include <memory>
