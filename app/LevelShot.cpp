@@ -2,8 +2,8 @@
 
 #include "app/LevelShot.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 
 #include "game/content/GameScene.h"
@@ -12,9 +12,7 @@
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace app {
 
@@ -23,11 +21,7 @@ constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin
 }  // namespace
 
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData) {
-  if (privateData) {
-    const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    eng::App::setDataFolder(data);
-  }
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
 
   world.batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid

@@ -13,7 +13,7 @@ class World;
 namespace app {
 
 // Throws eng::UsageError naming the level when the chapter has no level of that id.
-// privateData: preferences (the consent flag) go to a temporary folder, never the player's own.
+// privateData: preferences (the consent flag) stay in memory, never the player's own.
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed,
                     bool privateData = true);
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/TextScene.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitivesScene.h"
 
@@ -55,6 +56,7 @@ std::string checkSceneOptions(const SceneOptions& o) {
 }
 
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
     setUpLevelShot(world, o.level, o.react, o.seed, privateData);
     return;

@@ -29,7 +29,7 @@ inline constexpr const char* kSceneOptionsUsage = "[--scene NAME | --level ID [-
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& options);
 // The error when the options do not fit together, or empty.
 std::string checkSceneOptions(const SceneOptions& options);
-// Builds what the options name. privateData: preferences go to a temporary folder (shots).
+// Builds what the options name. privateData: preferences stay in memory, no file (shots).
 void setUpScene(eng::World& world, const SceneOptions& options, bool privateData);
 // "level cross, reacting", "primitives", "0".
 std::string describeScene(const SceneOptions& options);

@@ -16,9 +16,8 @@ std::optional<std::string> ConfigMgr::ReadAllText(const std::string& path) {
 
 void ConfigMgr::InitTables(std::string_view tableFolder) {
   const std::string folder(tableFolder);
-  const cfg::TableSource loader = [folder](std::string_view file) {
-    return ReadAllText(folder + "/" + std::string(file));
-  };
+  const cfg::TableSource loader =
+      _source ? _source : [folder](std::string_view file) { return ReadAllText(folder + "/" + std::string(file)); };
   std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(loader);  // throws: nothing below runs
   _tables = std::move(tables);
   const auto handlers = _onInitTables;  // a handler may unsubscribe

@@ -23,6 +23,9 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   // Asks for "<tableFolder>/<name>" of each table, in the set's fixed order. Throws
   // cfg::TableFormatError (naming file, record and field) and leaves Tables as it was.
   void InitTables(std::string_view tableFolder);
+  // Tools that bring their own tables (the trace reads its script's folder) replace the text
+  // resources as the source of every later InitTables; an empty source restores them.
+  void SetTableSource(cfg::TableSource source) { _source = std::move(source); }
   // The current set, or null before the first successful InitTables. Hold the pointer to keep it.
   const std::shared_ptr<const cfg::Tables>& Tables() const { return _tables; }
 
@@ -38,6 +41,7 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   static std::optional<std::string> ReadAllText(const std::string& path);
 
   std::shared_ptr<const cfg::Tables> _tables;
+  cfg::TableSource _source;  // empty: the text resources under the folder InitTables names
   std::vector<std::pair<int, InitTablesHandler>> _onInitTables;
   int _nextHandlerId = 1;
 };
