@@ -3,6 +3,7 @@
 // them all in one pass. Exit 0 when the set loads, 1 when it does not, 2 on bad usage.
 
 #include "app/Command.h"
+#include "game/config/ShownText.h"
 #include "game/config/Tables.h"
 
 #include <cstdio>
@@ -13,14 +14,14 @@
 namespace {
 
 int runCheckConfig(std::span<const std::string> args) {
-  if (args.size() != 1) {
+  if (args.size() != 1 || args[0].empty()) {
     std::fprintf(stderr, "usage: emberark check-config DIR\n");
     return 2;
   }
   const std::filesystem::path folder = args[0];
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    std::fprintf(stderr, "emberark check-config: \"%s\" is not a folder\n", folder.string().c_str());
+  if (const std::string problem = ember::cfg::listFolderProblem(folder); !problem.empty()) {
+    std::fprintf(stderr, "emberark check-config: %s %s\n", ember::cfg::shownText(folder.string()).c_str(),
+                 problem.c_str());
     return 1;
   }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 
+#include "game/config/ShownText.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
 #include "game/levels/LevelManager.h"
@@ -29,7 +30,9 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   ember::RunStart::StartRun(seed);
   ember::LevelManager* levels = ember::Mgr::I() ? ember::Mgr::I()->LevelManager() : nullptr;
   ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
-  if (!level) throw eng::UsageError("no level \"" + levelId + "\" in the chapter; give a LevelID of map_tbchapter");
+  if (!level)
+    throw eng::UsageError("no level " + ember::cfg::shownText(levelId) +
+                          " in the chapter; give a LevelID of map_tbchapter");
   levels->EnterLevel(*level);
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
   if (react) ember::PlayerHelper::StartLink();

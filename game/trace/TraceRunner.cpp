@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
 
+#include "game/config/ShownText.h"
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
@@ -93,8 +94,8 @@ cfg::TableSource TraceRunner::TableSource() const {
 void TraceRunner::Check(const std::vector<TraceCommand>& commands) const {
   const auto require = [](const std::set<std::string, std::less<>>& known, const TraceCommand& c, const char* what) {
     if (known.count(c.id) == 0) {
-      throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": unknown " + what + " \"" + c.id +
-                             "\" in the tables");
+      throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": unknown " + what + " " +
+                             cfg::shownText(c.id) + " in the tables");
     }
   };
   for (const TraceCommand& c : commands) {
@@ -157,8 +158,8 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
     case TraceCommand::Kind::Enter: {
       Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
       if (!level)
-        throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level \"" + c.id +
-                               "\" is not loaded");
+        throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level " + cfg::shownText(c.id) +
+                               " is not loaded");
       levels->EnterLevel(*level);
       break;
     }
