@@ -3,6 +3,7 @@
 
 #include "game/config/JsonText.h"
 
+#include "game/config/ShownText.h"
 #include "game/config/TableFormatError.h"
 
 #include <set>
@@ -13,8 +14,6 @@ namespace ember::cfg {
 
 namespace {
 
-constexpr std::size_t kShownNameBytes = 40;  // of a member name in an error
-
 // One open array or object while parsing.
 struct Open {
   bool object = false;
@@ -23,13 +22,8 @@ struct Open {
   std::set<std::string, std::less<>> keys;
 };
 
-std::string shownName(const std::string& name) {
-  std::string shown = name.substr(0, kShownNameBytes);
-  while (!shown.empty() && shown.size() < name.size() && (static_cast<unsigned char>(shown.back()) & 0x80) != 0)
-    shown.pop_back();  // no cut UTF-8 sequence
-  if (shown.size() < name.size()) shown += "... (" + std::to_string(name.size()) + " bytes)";
-  return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+// A member name on a field path: long ones cut, so a hostile name cannot flood the message.
+std::string pathName(const std::string& name) { return name.size() <= kShownTextBytes ? name : shownText(name, false); }
 
 class Watcher {
  public:
@@ -54,7 +48,7 @@ class Watcher {
         top.key = parsed.get<std::string>();
         ++top.children;
         if (!top.keys.insert(top.key).second) {
-          fail("each member name once in an object", "the member " + shownName(top.key) + " a second time");
+          fail("each member name once in an object", "the member " + shownText(top.key) + " a second time");
         }
         break;
       }
@@ -81,7 +75,7 @@ class Watcher {
         continue;
       }
       if (level.object) {
-        if (!level.key.empty() || level.children > 0) field += (field.empty() ? "" : ".") + level.key;
+        if (!level.key.empty() || level.children > 0) field += (field.empty() ? "" : ".") + pathName(level.key);
       } else if (level.children > 0) {
         field += "[" + std::to_string(level.children - 1) + "]";
       }

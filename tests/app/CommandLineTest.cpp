@@ -253,6 +253,45 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
   expectRuns(cases);
 }
 
+// A copy of the shared tables with one file's text replaced.
+std::string tablesWith(const ScratchFolder& scratch, const char* file, const std::string& from, const std::string& to) {
+  const fs::path folder = fs::path(scratch.path()) / "tables";
+  fs::copy(kTables, folder);
+  std::string text = readAll(folder / file);
+  text.replace(text.find(from), from.size(), to);
+  std::ofstream(folder / file, std::ios::trunc) << text;
+  return folder.string();
+}
+
+TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
+  const ScratchFolder a, b, c;
+  const std::string unknownChild = tablesWith(a, "tech_tbtechtree.json", "\"both\"]", "\"nothing\"]");
+  const std::string noStartShip = tablesWith(b, "tech_tbspaceship.json", "Ship_Example", "Ship_Other");
+  const std::string fraction = tablesWith(c, "map_tbchapter.json", "\"Cost\": 5", "\"Cost\": 5.5");
+  const std::string script = readAll(kTraces + "/first-reaction.script");
+  const std::vector<Case> cases = {
+      {"the shipped tables",
+       {.args = {"check-config", kTables}},
+       0,
+       "warning: map_tbchapter.json: record #0 (ChapterID \"2\"), field Level[4] (LevelID \"thin\").ElementsNum",
+       "ok: 7 tables, 30 records, 2 warning(s)"},
+      {"an unknown child",
+       {.args = {"check-config", unknownChild}},
+       1,
+       "tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
+       "\"charge\").ChildNodes[0]",
+       ""},
+      {"no start ship",
+       {.args = {"check-config", noStartShip}},
+       1,
+       "tech_tbspaceship.json: field ID: expected a record with ID \"Ship_Example\"",
+       ""},
+      {"the trace refuses the same", {.args = {"trace", noStartShip}, .input = script}, 1, "\"Ship_Example\"", ""},
+      {"an integer with a fraction", {.args = {"check-config", fraction}}, 0, "field Level[1].Cost", "ok:"},
+  };
+  expectRuns(cases);
+}
+
 TEST(CommandLine, BrokenFontFallsBackAndNoFontFails) {
   const ScratchFolder scratch;
   const std::string out = scratch.path() + "/x.png";

@@ -72,13 +72,12 @@ TEST(RecordReading, ErrorShowsLongTextCutAtACharacterBoundary) {
 
 TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
   MemorySource memory;
-  memory.texts["plugin_tbplugin"] = Json::array({[] {
-                                      auto p = plugin("Plugin_1");
-                                      p["Rarelity"] = 7;
-                                      p["ActiveMode"] = 1;
-                                      return p;
-                                    }()})
-                                        .dump();
+  memory.prepend("plugin_tbplugin", Json::array({[] {
+                   auto p = plugin("Plugin_1");
+                   p["Rarelity"] = 7;
+                   p["ActiveMode"] = 1;
+                   return p;
+                 }()}));
   const auto tables = loadTables(memory.source());
   const auto p = tables->TbPlugin().Get("Plugin_1");
   EXPECT_EQ(static_cast<std::int32_t>(p->Rarelity), 7);
