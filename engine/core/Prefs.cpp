@@ -25,8 +25,8 @@ namespace eng::Prefs {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kMaxDepth = 16;                      // the file is one flat object
-constexpr std::uintmax_t kMaxBytes = 1024 * 1024;  // far above a few keys
+constexpr int kMaxDepth = 16;                                      // the file is one flat object
+constexpr std::uintmax_t kMaxBytes = std::uintmax_t{1024} * 1024;  // far above a few keys
 
 struct State {
   bool loaded = false;

@@ -11,8 +11,8 @@
 
 namespace ember::cfg {
 
-inline constexpr std::size_t kMaxJsonDepth = 64;                // the tables need four levels
-inline constexpr std::size_t kMaxJsonBytes = 16 * 1024 * 1024;  // the shipped tables are a few kB
+inline constexpr std::size_t kMaxJsonDepth = 64;                             // the tables need four levels
+inline constexpr std::size_t kMaxJsonBytes = std::size_t{16} * 1024 * 1024;  // the shipped tables are a few kB
 
 // Throws TableFormatError naming file and, where known, the record (the root's child, "#3", when
 // rootHoldsRecords) and the field path inside it.
