@@ -28,7 +28,7 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   world.runFrame();  // the cell views start and subscribe
   ember::RunStart::StartRun(seed);
-  ember::LevelManager* levels = ember::Mgr::I() ? ember::Mgr::I()->LevelManager() : nullptr;
+  ember::LevelManager* levels = ember::Mgr::LevelManager();
   ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
   if (!level)
     throw eng::UsageError("no level " + ember::cfg::shownText(levelId) +

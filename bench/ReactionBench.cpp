@@ -1,4 +1,4 @@
-// Chain reaction, the model alone: the level "cross" of the shared reference tables with four
+// Chain reaction, the model alone: the level "cross" of the reference trace tables with four
 // Plugin_NeutronExtender on (3,6), (3,0), (0,2), (6,4) after unlocking "charge" and "tank"
 // (456 layers, 1,241 splits, about 15,600 messages). The board is put back between reactions
 // outside the timed part. BM_SaturatedPiles fills every pile with N particles, so that every pile
@@ -51,7 +51,7 @@ class CrossBoard {
     const std::filesystem::path tables = m_assets / "Config" / "Json";
     std::filesystem::create_directories(tables);
     for (const auto& file :
-         std::filesystem::directory_iterator(std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables"))
+         std::filesystem::directory_iterator(std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables"))
       std::filesystem::copy_file(file.path(), tables / file.path().filename(),
                                  std::filesystem::copy_options::overwrite_existing);
     eng::Resources::setRoot(m_assets);
@@ -62,7 +62,7 @@ class CrossBoard {
     RunStart::StartRun(1);
     TechTreeHelper::UnlockNode("charge", false);
     TechTreeHelper::UnlockNode("tank", false);
-    LevelManager* levels = Mgr::I()->LevelManager();
+    LevelManager* levels = Mgr::LevelManager();
     levels->EnterLevel(*levels->GetLevel("cross"));
     for (GridPos slot : {GridPos{3, 6}, GridPos{3, 0}, GridPos{0, 2}, GridPos{6, 4}}) {
       PlayerHelper::GainPlugin("Plugin_NeutronExtender");
@@ -73,7 +73,7 @@ class CrossBoard {
     for (int x = 0; x < m.Width(); ++x)
       for (int y = 0; y < m.Height(); ++y)
         if (const Element* e = m.GetElement({x, y})) m_piles.push_back({{x, y}, e->Value()});
-    m_energy = PlayerHelper::Player()->Energy()->Value();
+    m_energy = Mgr::Player()->Energy()->Value();
   }
   ~CrossBoard() {
     std::error_code ec;
@@ -82,18 +82,18 @@ class CrossBoard {
   CrossBoard(const CrossBoard&) = delete;
   CrossBoard& operator=(const CrossBoard&) = delete;
 
-  Map& map() { return *Mgr::I()->LevelManager()->NowMap(); }
+  Map& map() { return *Mgr::LevelManager()->NowMap(); }
 
   // saturation 0: the reference piles; otherwise every pile holds that many.
   void Reset(std::int32_t saturation) {
     Map& m = map();
     for (const Pile& p : m_piles) m.GetElement(p.pos)->SetModel(saturation > 0 ? saturation : p.value);
-    Energy_Overflow* container = PlayerHelper::Player()->EnergyOverflow();
+    Energy_Overflow* container = Mgr::Player()->EnergyOverflow();
     container->SetValue(0);
     container->SetActiveCount(0);
     container->SetState(EEnergyContainerState::Idle);
     container->SetThreshold(m.StartCost());
-    Energy* energy = PlayerHelper::Player()->Energy();
+    Energy* energy = Mgr::Player()->Energy();
     energy->SetEnergyChange(static_cast<std::int64_t>(m_energy) - energy->Value());
   }
 

@@ -49,7 +49,7 @@ void LongReactionReplay(benchmark::State& state) {
     game.build([] { ember::BuildGameScene({}); });  // the shipped tables under assets/Config/Json
     game.runFrames(2);
     ember::RunStart::StartRun(1);
-    ember::LevelManager* levels = ember::Mgr::I()->LevelManager();
+    ember::LevelManager* levels = ember::Mgr::LevelManager();
     levels->EnterLevel(*levels->GetLevel("cross"));  // its teaching emitter starts the chain
     ember::Map* map = levels->NowMap();
     map->GetElement({3, 3})->SetModel(kCentrePile);

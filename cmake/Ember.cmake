@@ -58,7 +58,7 @@ function(ember_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})  # tests sit above every layer
   target_compile_definitions(${name} PRIVATE
     EMBER_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    EMBER_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    EMBER_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   ember_target_settings(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

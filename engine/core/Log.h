@@ -31,6 +31,20 @@ void exception(const std::exception& e, std::string_view context = {});
 void assertion(std::string_view text);
 void write(LogKind kind, std::string_view text, std::string_view stack = {});
 
+// Runs fn and logs whatever leaves it as an exception in context(), a callable that makes the
+// text only on failure (hooks run every frame); the caller goes on. The world's hooks, routines,
+// posts and the display steps are run through it.
+template <class Fn, class Context>
+void guarded(Fn&& fn, Context&& context) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    exception(e, context());
+  } catch (...) {
+    write(LogKind::Exception, "unknown exception in " + std::string(context()));
+  }
+}
+
 int addListener(Listener listener);  // returns an id for removeListener
 void removeListener(int id);
 

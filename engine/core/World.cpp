@@ -27,17 +27,10 @@ std::string hookContext(const Component* c, const char* hook, Phase p) {
          ")";
 }
 
-// Runs fn, logging whatever leaves it; the frame goes on with the next one.
-template <class Fn>
-void guarded(const std::string& context, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::exception(e, context);
-  } catch (...) {
-    Log::write(LogKind::Exception, "unknown exception in " + context);
-  }
-}
+// Times of scaled and real seconds add up with rounding: 1/128 s frames must make exact 0.02 s
+// fixed steps, and a wait of 0.5 s must end in the frame that reaches it.
+constexpr double kEpsilon = 1e-9;
+
 }  // namespace
 
 World& world() {
@@ -50,13 +43,7 @@ void postToMainThread(std::function<void()> action) { World::post(std::move(acti
 
 namespace detail {
 void logUnobservedTaskError(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::exception(e, "task");
-  } catch (...) {
-    Log::write(LogKind::Exception, "unknown exception in task");
-  }
+  Log::guarded([&] { std::rethrow_exception(error); }, [] { return "task"; });
 }
 }  // namespace detail
 
@@ -193,13 +180,7 @@ void World::onEnabledChanged(Component* c) {
 }
 
 void World::invokeHook(Component* c, const char* hook, void (*call)(Component*)) {
-  try {
-    call(c);
-  } catch (const std::exception& e) {
-    Log::exception(e, hookContext(c, hook, m_phase));
-  } catch (...) {
-    Log::write(LogKind::Exception, "unknown exception in " + hookContext(c, hook, m_phase));
-  }
+  Log::guarded([&] { call(c); }, [&] { return hookContext(c, hook, m_phase); });
 }
 
 // --- the frame ---------------------------------------------------------------
@@ -257,7 +238,7 @@ void World::enterPhase(Phase p) { m_phase = p; }
 
 void World::endPhase(Phase p) {
   for (auto& hook : m_phaseHooks[static_cast<int>(p)])
-    guarded(std::string("phase hook (") + std::string(phaseName(p)) + ")", hook);
+    Log::guarded(hook, [p] { return "phase hook (" + std::string(phaseName(p)) + ")"; });
 }
 
 void World::addPhaseHook(Phase phase, std::function<void()> hook) {
@@ -292,7 +273,6 @@ void World::runStartHooks() {
 }
 
 void World::runFixedSteps() {
-  constexpr double kEpsilon = 1e-9;  // 1/128 s frames must add up to exact 0.02 s steps
   m_fixedAccumulator += m_delta;
   const double step = m_config.fixedDelta;
   if (m_timeScale > 0) {
@@ -352,13 +332,9 @@ void World::resumeRoutine(RoutineEntry& e) {
   m_runningRoutine = previous;
   if (auto error = e.handle.promise().error) {
     e.handle.promise().error = nullptr;
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& ex) {
-      Log::exception(ex, "routine of " + std::string(e.owner->typeName()) + " on \"" + e.owner->object().name() + "\"");
-    } catch (...) {
-      Log::write(LogKind::Exception, "unknown exception in a routine");
-    }
+    Log::guarded(
+        [&] { std::rethrow_exception(error); },
+        [&] { return "routine of " + std::string(e.owner->typeName()) + " on \"" + e.owner->object().name() + "\""; });
     e.dead = true;
   }
   if (e.handle.done()) e.dead = true;
@@ -389,10 +365,10 @@ bool World::waitOver(RoutineEntry& e) {
       return --w.frames <= 0;
     case Wait::Kind::Seconds:
       w.seconds -= m_delta;
-      return w.seconds <= 1e-9;
+      return w.seconds <= kEpsilon;
     case Wait::Kind::RealSeconds:
       w.seconds -= m_unscaledDelta;
-      return w.seconds <= 1e-9;
+      return w.seconds <= kEpsilon;
     case Wait::Kind::Until:
       return w.until && w.until();
   }
@@ -405,14 +381,14 @@ void World::runPostsAndRoutines() {
     std::lock_guard lock(g_postMutex);
     posts.swap(g_posts);
   }
-  for (auto& p : posts) guarded("main-thread post", p);
+  for (auto& p : posts) Log::guarded(p, [] { return "main-thread post"; });
 
   const std::size_t n = m_routines.size();  // routines started during this walk ran already
   for (std::size_t i = 0; i < n; ++i) {
     RoutineEntry& e = m_routines[i];
     if (e.dead || e.lastStepFrame == m_frameCount || e.owner->m_pendingDestroy) continue;
     bool over = false;
-    guarded("routine wait", [&] { over = waitOver(e); });
+    Log::guarded([&] { over = waitOver(e); }, [] { return "routine wait"; });
     if (over && !e.dead) resumeRoutine(e);
   }
   compactRoutines();
@@ -513,7 +489,7 @@ void World::requestSceneLoad(int index) {
 void World::runSceneLoad() {
   if (m_requestedScene < 0) return;
   const int index = std::exchange(m_requestedScene, -1);
-  guarded("scene load", [&] { buildScene(index); });
+  Log::guarded([&] { buildScene(index); }, [] { return "scene load"; });
 }
 
 namespace Scenes {

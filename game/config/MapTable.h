@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/config/KeyError.h"
-#include "game/config/RecordReader.h"
+#include "game/config/RecordFields.h"
 #include "game/config/TableFormatError.h"
 
 #include <map>
@@ -22,7 +22,7 @@ class Tables;
 template <class R>
 class MapTable {
  public:
-  using KeyType = typename R::KeyType;
+  using KeyType = typename decltype(keyFieldOf<R>())::Value;
   using LookupKey = std::conditional_t<std::is_same_v<KeyType, std::string>, std::string_view, KeyType>;
   using RecordPtr = std::shared_ptr<const R>;
   using Map = std::map<KeyType, RecordPtr, std::less<>>;
@@ -71,7 +71,7 @@ class MapTable {
       const auto [it, isNew] = _map.emplace(record->key(), record);
       if (!isNew) {
         throw TableFormatError(
-            file, reader.record(), std::string(R::kKeyField),
+            file, reader.record(), std::string(keyFieldOf<R>().json),
             "a key not used by another record of this table (" + _firstLabel.at(it->first) + " has it)",
             "the same key again");
       }

@@ -45,7 +45,7 @@ class RecordReader {
 
   // A record of type R read from the object under key (R has a constructor from RecordReader&).
   template <class R>
-  std::shared_ptr<R> nested(std::string_view key) const {
+  std::shared_ptr<const R> nested(std::string_view key) const {
     const Json& object = require(key, Kind::Object, "an object");
     RecordReader inner(object, _file, _record, fieldPath(key));
     return std::make_shared<R>(inner);
@@ -53,9 +53,9 @@ class RecordReader {
 
   // One R per element of the array under key, in document order; each element an object.
   template <class R>
-  std::vector<std::shared_ptr<R>> list(std::string_view key) const {
+  std::vector<std::shared_ptr<const R>> list(std::string_view key) const {
     const Json& array = require(key, Kind::Array, "an array of objects");
-    std::vector<std::shared_ptr<R>> records;
+    std::vector<std::shared_ptr<const R>> records;
     records.reserve(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) {
       const Json& element = array.at(i);

@@ -18,6 +18,7 @@
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleEffect.h"
 
+#include "game/reactor/Map.h"
 #include "game/screens/ElementBall.h"
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Button_Grid.h"
@@ -37,7 +38,6 @@ namespace {
 namespace Palette = eng::Palette;
 
 // --- the look, read off the reactor design (pixels at kWorldPixelsPerUnit)
-constexpr int kReactorSize = 7;                                 // cells, the edge slots included
 constexpr eng::Vec3 kGridOrigin{-25.125f, -9.5625f};            // cell (0, 0): pixel (290, 795) of the design
 constexpr float kCellFrameSize = 116.0f / kWorldPixelsPerUnit;  // a 4-pixel gap between cells
 constexpr float kThinLine = 2.0f / kWorldPixelsPerUnit;
@@ -297,10 +297,10 @@ eng::Object* buildPage(eng::Object* parent) {
   eng::Object* gridObject = eng::createObject("GridManager", page);
   gridObject->setLocalPosition(kGridOrigin);
 
-  const float middle = static_cast<float>(kReactorSize - 1) / 2 * kReactorCellSpace;
+  const float middle = static_cast<float>(Map::kReactorSize - 1) / 2 * kReactorCellSpace;
   auto* outer = eng::createObject("ReactorFrame", gridObject)->addComponent<eng::FrameRenderer>();
   outer->object().setLocalPosition({middle, middle});
-  const float inner = static_cast<float>(kReactorSize - 2) * kReactorCellSpace + 2 * kOuterMargin;
+  const float inner = static_cast<float>(Map::kReactorSize - 2) * kReactorCellSpace + 2 * kOuterMargin;
   outer->size = {inner, inner};
   outer->cut = kOuterMargin;
   outer->corners = eng::FrameRenderer::kTopLeft | eng::FrameRenderer::kBottomRight;
@@ -309,10 +309,10 @@ eng::Object* buildPage(eng::Object* parent) {
   outer->sortingOrder = kOrderFrame;
 
   // Dashed outlines of the twenty edge slots, where particles leave the reactor; a cross on each corner.
-  for (int x = 0; x < kReactorSize; ++x) {
-    for (int y = 0; y < kReactorSize; ++y) {
-      const bool edge = x == 0 || y == 0 || x == kReactorSize - 1 || y == kReactorSize - 1;
-      const bool corner = (x == 0 || x == kReactorSize - 1) && (y == 0 || y == kReactorSize - 1);
+  for (int x = 0; x < Map::kReactorSize; ++x) {
+    for (int y = 0; y < Map::kReactorSize; ++y) {
+      const bool edge = x == 0 || y == 0 || x == Map::kReactorSize - 1 || y == Map::kReactorSize - 1;
+      const bool corner = (x == 0 || x == Map::kReactorSize - 1) && (y == 0 || y == Map::kReactorSize - 1);
       if (corner)
         cornerMark(gridObject, {static_cast<float>(x) * kReactorCellSpace, static_cast<float>(y) * kReactorCellSpace});
       if (!edge || corner) continue;
@@ -331,7 +331,7 @@ eng::Object* buildPage(eng::Object* parent) {
   }
 
   auto* grid = gridObject->addComponent<GridManager>();
-  grid->mapSize = {kReactorSize, kReactorSize};
+  grid->mapSize = {Map::kReactorSize, Map::kReactorSize};
   grid->space = kReactorCellSpace;
   grid->SimUI_Grid = std::string(kReactorGridControl);
   grid->Template_SimUI_Element = std::string(kReactorCellView);

@@ -36,11 +36,7 @@ void GameMain::onStart() {
 
 void GameMain::onUpdate() { EventBus::Update(); }
 
-void GameMain::onDestroy() { Destroy(); }
-
-void GameMain::Destroy() {
-  if (_destroyed) return;
-  _destroyed = true;
+void GameMain::onDestroy() {
   EventBus::Destroy();
   EventBus::RemoveListener<Evt_Flow_GameSceneChange>(Listener::Of<&GameMain::OnGameSceneChange>(this));
 }

@@ -23,9 +23,6 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
 
   eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
 
-  // The same as the destroy step; no caller.
-  void Destroy();
-
  protected:
   void onCreate() override;
   void onStart() override;
@@ -34,7 +31,6 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
 
  private:
   void OnGameSceneChange(IEventMessage& message);
-  bool _destroyed = false;
 };
 
 }  // namespace ember

@@ -34,7 +34,6 @@ struct ConstStr {
 struct MagicNum {
   // A value not computed yet (the localisation lookup's cached language count starts at it).
   static constexpr std::int32_t Null = std::numeric_limits<std::int32_t>::min();
-  static constexpr std::int32_t MaxLogFile = 7;  // files kept by a file log back-end
 };
 
 }  // namespace ember

@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 LevelManager* levels() {
-  LevelManager* manager = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  LevelManager* manager = Mgr::LevelManager();
   if (!manager) MyLog::Error("没有LevelManager");
   return manager;
 }
@@ -17,10 +17,6 @@ LevelManager* levels() {
 
 void LevelHelper::SetChapter(std::string_view id) {
   if (LevelManager* manager = levels()) manager->SetChapter(id);
-}
-
-void LevelHelper::EnterLevel(Level_V2& level) {
-  if (LevelManager* manager = levels()) manager->EnterLevel(level);
 }
 
 }  // namespace ember

@@ -5,12 +5,9 @@
 
 namespace ember {
 
-class Level_V2;
-
 class LevelHelper {
  public:
   static void SetChapter(std::string_view id);
-  static void EnterLevel(Level_V2& level);
 };
 
 }  // namespace ember

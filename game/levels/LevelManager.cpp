@@ -49,10 +49,6 @@ Level_V2* LevelManager::GetLevel(std::string_view levelId) const {
   return it == _levelDic.end() ? nullptr : it->second.get();
 }
 
-Level_V2* LevelManager::GetLevel(int deep, int index) const {
-  return GetLevel(std::to_string(deep) + "_" + std::to_string(index));
-}
-
 std::vector<Level_V2*> LevelManager::GetLevelsInDeep(int deep) const {
   std::vector<Level_V2*> levels;
   for (const auto& level : _levelList)
@@ -89,7 +85,6 @@ void LevelManager::EnterLevel(Level_V2& level) {
 void LevelManager::ExitLevel() {
   if (!_nowLevel) return;
   ember::Map* map = _nowMap.get();
-  OnBeforeExitLevel.raise(map);
   EventBus::SendMessage(ReferencePool::Spawn<ExitMapEvent>()->Set(map));
   TempPluginBeforeExit();
   // The map and its subscriptions last until the end of this frame.
@@ -105,7 +100,7 @@ void LevelManager::TempPluginBeforeExit() {
   // The plugins stay in the map: no pull-out hook, no PluginEvent.
   for (const GridPos slot : ember::Map::RingOrder(map->Width(), map->Height())) {
     const MapGrid* grid = map->GetGrid(slot);
-    if (grid->IsPluginFilled && grid->PluginElement()) _tempPluginDic.emplace_back(slot, grid->PluginElement());
+    if (grid->PlacedPlugin()) _tempPluginDic.emplace_back(slot, grid->PluginElement());
   }
 }
 
@@ -124,18 +119,6 @@ void LevelManager::StartClick(const std::function<void(int)>& consumeEnergyWhenC
     return;
   }
   map->StartClick_V2(consumeEnergyWhenClick);
-}
-
-void LevelManager::SetPlugin(GridPos index, std::string_view pluginName) {
-  if (ember::Map* map = _nowMap.get()) map->SetPlugin(index, pluginName);
-}
-
-void LevelManager::SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p) {
-  if (ember::Map* map = _nowMap.get()) map->SetPlugin(index, std::move(p));
-}
-
-void LevelManager::RemovePlugin(GridPos index) {
-  if (ember::Map* map = _nowMap.get()) map->RemovePlugin(index);
 }
 
 }  // namespace ember

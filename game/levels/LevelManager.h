@@ -1,7 +1,7 @@
 // LevelManager: the loaded chapter and its levels, the level being played with its map, and the
 // plugins carried on the reactor edge from one level to the next (the same objects, by slot).
 // Enters and leaves levels and forwards the start of a reaction to the current map. A component
-// reached through Mgr::I()->LevelManager(); its callbacks are raised in subscription order.
+// reached through Mgr::LevelManager(); its callbacks are raised in subscription order.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -36,7 +36,6 @@ class LevelManager final : public eng::Component {
   // The level of that id; null (and an error line when no chapter is loaded). Valid while the
   // chapter stays loaded.
   Level_V2* GetLevel(std::string_view levelId) const;
-  Level_V2* GetLevel(int deep, int index) const;
   std::vector<Level_V2*> GetLevelsInDeep(int deep) const;
   int GetMaxDeep() const;
 
@@ -48,11 +47,6 @@ class LevelManager final : public eng::Component {
   // Runs the reaction on the current map; a warning and nothing else without one.
   void StartClick(const std::function<void(int)>& consumeEnergyWhenClick);
   void Clear() { _tempPluginDic.clear(); }  // the carried plugins are dropped
-  void Reset() { ExitLevel(); }
-
-  void SetPlugin(GridPos index, std::string_view pluginName);
-  void SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p);
-  void RemovePlugin(GridPos index);
 
   Level_V2* NowLevel() const { return _nowLevel.get(); }
   ember::Map* NowMap() const { return _nowMap.get(); }  // valid for the current call
@@ -62,7 +56,6 @@ class LevelManager final : public eng::Component {
 
   Multicast<Level_V2&> OnBeforeEnterLevel;
   Multicast<Level_V2&, ember::Map&> OnAfterLevelInit;
-  Multicast<ember::Map*> OnBeforeExitLevel;
 
  private:
   void TempPluginBeforeExit();

@@ -20,7 +20,7 @@
 namespace ember {
 namespace {
 
-constexpr std::int64_t kInnerCells = 25;  // inner cells of a 7 by 7 map
+constexpr std::int64_t kInnerCells = std::int64_t{Level_V2::_mapWidth - 2} * (Level_V2::_mapHeight - 2);
 
 // A tutorial coordinate; the level reader refuses bad ones, so a throw here means a record that
 // did not come through the reader.

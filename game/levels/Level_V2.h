@@ -6,6 +6,7 @@
 
 #include "game/config/map/Level.h"
 #include "game/framework/GridPos.h"
+#include "game/reactor/Map.h"
 
 #include <cstdint>
 #include <map>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace ember {
-
-class Map;
 
 struct ElementLib {
   std::int32_t elementDefaultValue = 0;  // particles of each pile
@@ -30,8 +29,8 @@ struct PluginElementLibTeach {
 class Level_V2 final {
  public:
   using Record = cfg::map::Level;
-  static constexpr int _mapWidth = 7;
-  static constexpr int _mapHeight = 7;
+  static constexpr int _mapWidth = Map::kReactorSize;
+  static constexpr int _mapHeight = Map::kReactorSize;
 
   // Binds the record and derives the libraries (Default rows past 25 cells are left out with an
   // error line). Throws when a tutorial coordinate is not a decimal integer.
@@ -39,8 +38,6 @@ class Level_V2 final {
 
   // Builds a new map by the record's method; throws std::out_of_range for an unknown method.
   Map* GenerateMap();
-
-  static GridPos TableIndex2MapIndex(int x, int y) { return GridPos{y + 1, 5 - x}; }
 
   const std::string& Id() const;
   std::int32_t Deep() const;
@@ -63,7 +60,7 @@ class Level_V2 final {
   Map* TeachGen();
 
   std::shared_ptr<const Record> _cfgData;
-  std::int32_t size = 0;  // never set
+  std::int32_t size = 0;  // never set: the planet card's size word reads 0 for every level
   std::vector<ElementLib> _elementLibs;
   std::int32_t step = 1;
   std::vector<PluginElementLibTeach> _pluginElementLibsTeach;

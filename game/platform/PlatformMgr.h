@@ -1,6 +1,6 @@
 // PlatformMgr: the game's entry to its platform. Init (called on privacy consent) makes the
 // adapter of the scene's platform kind (none for Steam) and starts it. A component reached
-// through Mgr::I()->PlatformMgr(); a scene reload makes a new one without adapter.
+// through Mgr::PlatformMgr(); a scene reload makes a new one without adapter.
 #pragma once
 
 #include "engine/core/Component.h"

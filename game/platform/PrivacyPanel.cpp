@@ -29,7 +29,7 @@ void PrivacyPanel::OnAgreeClick() {
 
 void PrivacyPanel::Agree() {
   TestUIHelper::Hide<PrivacyPanel>();
-  if (ember::PlatformMgr* platform = Mgr::I() ? Mgr::I()->PlatformMgr() : nullptr) {
+  if (ember::PlatformMgr* platform = Mgr::PlatformMgr()) {
     platform->Init();
   } else {
     MyLog::Error("没有PlatformMgr，无法启动平台");

@@ -14,6 +14,4 @@ void EffectBase::DeActive() {
   IsActive = false;
 }
 
-std::string EffectBase::GetDesc() const { return "没有实现描述"; }
-
 }  // namespace ember

@@ -21,7 +21,6 @@ class EffectBase {
 
   virtual void OnActive() {}
   virtual void OnDeActive() {}
-  virtual std::string GetDesc() const;
 };
 
 }  // namespace ember

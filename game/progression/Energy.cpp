@@ -60,11 +60,6 @@ void Energy::SetMaxEnergyChange(std::int64_t change) {
   sendChange(0);
 }
 
-bool Energy::ConsumeEnergy(std::int64_t value) {
-  SetEnergyChange(value == INT64_MIN ? INT64_MAX : -value);  // the smallest 64-bit value has no negation
-  return true;
-}
-
 void Energy::Reset() {
   _nowEnergy = InitEnergy();
   SetFissionEnergy(1);

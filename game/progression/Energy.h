@@ -42,8 +42,6 @@ class Energy final : public eng::Component {
   // capacity := clamp(capacity + change, 0, 2^31-1); energy above it comes down to it. One message.
   void SetMaxEnergyChange(std::int64_t change);
   void AddEnergy(std::int64_t change) { SetEnergyChange(change); }
-  bool CanConsumeEnergy() const { return true; }
-  bool ConsumeEnergy(std::int64_t value);
 
   // Energy back to the ship's InitEnergy (no message), energy per split to 1 (logged, capped).
   // The capacity stays as boosts left it.

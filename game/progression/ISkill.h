@@ -19,9 +19,6 @@ class ISkill {
   virtual void Awake() = 0;
   virtual void Register() = 0;
   virtual void DeRegister() = 0;
-  virtual void Active() = 0;
-  virtual void Update() = 0;
-  virtual void Destroy() = 0;
 };
 
 class ISkillCopy {

@@ -45,7 +45,7 @@ void Player::onDestroy() { RemoveGameplayConfig(); }
 void Player::GameplayConfig() {
   if (_listening) return;  // one subscription each, as the bus would keep it
   _listening = true;
-  if (ember::LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr) {
+  if (ember::LevelManager* levels = Mgr::LevelManager()) {
     eng::Ref<Player> self = this;
     _beforeEnterToken = levels->OnBeforeEnterLevel.add([self](Level_V2& level) {
       if (self) self->OnBeforeEnterLevel(level);
@@ -65,7 +65,7 @@ void Player::GameplayConfig() {
 void Player::RemoveGameplayConfig() {
   if (!_listening) return;
   _listening = false;
-  if (ember::LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr) {
+  if (ember::LevelManager* levels = Mgr::LevelManager()) {
     levels->OnBeforeEnterLevel.remove(_beforeEnterToken);
     levels->OnAfterLevelInit.remove(_afterInitToken);
   }
@@ -132,7 +132,7 @@ void Player::OnTechTreeNodeStateChange(Evt_TechTreeNodeStateChange& message) {
 }
 
 void Player::OnGameOver(GameOverEvent& /*message*/) {
-  if (ember::LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr) levels->Clear();
+  if (ember::LevelManager* levels = Mgr::LevelManager()) levels->Clear();
 }
 
 void Player::Reset() {

@@ -54,10 +54,6 @@ class Player final : public eng::Component {
   void OnAfterMapInit(Level_V2& level, Map& map);  // hooks every pile's split, resets the steps
   void OnElementFission();                         // the energy per split
 
-  // Same as the start and destroy subscriptions; no caller.
-  void AddListener() { GameplayConfig(); }
-  void RemoveListener() { RemoveGameplayConfig(); }
-
   // Drops the ship; resets energy, inventory, skills, tech tree and container (not the capacity).
   void Reset();
 

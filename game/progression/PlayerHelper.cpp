@@ -21,12 +21,12 @@ namespace ember {
 namespace {
 
 ember::Plugin* inventory() {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   return player ? player->Plugin() : nullptr;
 }
 
 ember::Energy* energy() {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   return player ? player->Energy() : nullptr;
 }
 
@@ -35,7 +35,7 @@ std::string describe(GridPos p) { return "(" + std::to_string(p.x) + ", " + std:
 // The current map when the position lies on it; otherwise null after a log line, so that a
 // refused move never touches the inventory (a unit would be lost, or cells read past the map).
 ember::Map* mapFor(GridPos index, std::string_view what) {
-  ember::LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  ember::LevelManager* levels = Mgr::LevelManager();
   ember::Map* map = levels ? levels->NowMap() : nullptr;
   if (!map) {
     MyLog::Warning("当前没有地图，无法" + std::string(what) + describe(index) + "的插件");
@@ -50,13 +50,8 @@ ember::Map* mapFor(GridPos index, std::string_view what) {
 
 }  // namespace
 
-ember::Player* PlayerHelper::Player() {
-  if (!_player && Mgr::I()) _player = Mgr::I()->Player();
-  return _player.get();
-}
-
 void PlayerHelper::SetSpaceShip(std::string_view spaceship) {
-  if (ember::Player* player = Player()) player->SetSpaceship(spaceship);
+  if (ember::Player* player = Mgr::Player()) player->SetSpaceship(spaceship);
 }
 
 void PlayerHelper::UnlockPlugin(std::string_view pluginId) {
@@ -99,9 +94,9 @@ void PlayerHelper::DropPlugin(std::string_view pluginId) {
 }
 
 void PlayerHelper::StartLink() {
-  ember::Player* player = Player();
+  ember::Player* player = Mgr::Player();
   if (!player || !player->HasStep()) return;
-  if (ember::LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr) {
+  if (ember::LevelManager* levels = Mgr::LevelManager()) {
     // The link cost is handed to a callback that charges nothing.
     static const std::function<void(int)> kChargeNothing = [](int) {};
     levels->StartClick(kChargeNothing);

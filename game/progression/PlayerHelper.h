@@ -1,10 +1,9 @@
-// PlayerHelper: the static entry points through which screens, plugins, effects and tools reach
-// the scene's Player: give the ship, gain, buy, place, lift and recycle plugins, start a reaction,
-// add energy. Placing and removing are refused, with a log line and before the inventory is
-// touched, when no map is current or the position lies outside it. Main thread.
+// PlayerHelper: the static entry points through which screens, plugins and tools act on the
+// scene's Player (itself reached through Mgr::Player): give the ship, gain, buy, place, lift and
+// recycle plugins, start a reaction, add energy. Placing and removing are refused, with a log line
+// and before the inventory is touched, when no map is current or the position lies outside it.
+// Main thread.
 #pragma once
-
-#include "engine/core/Ref.h"
 
 #include "game/framework/GridPos.h"
 
@@ -15,13 +14,8 @@
 
 namespace ember {
 
-class Player;
-
 class PlayerHelper {
  public:
-  // The scene's Player (cached; looked up again through Mgr once the cache is gone). Null when none.
-  static ember::Player* Player();
-
   static void SetSpaceShip(std::string_view spaceship);
   static void UnlockPlugin(std::string_view pluginId);
   // Unlocked plugins only: pays the (zero) purchase cost and adds one unit.
@@ -39,9 +33,6 @@ class PlayerHelper {
   static void StartLink();
   static void AddEnergy(std::int64_t x);
   static std::vector<std::string> GetAllUnlockedPlugin();
-
- private:
-  static inline eng::Ref<ember::Player> _player;
 };
 
 }  // namespace ember

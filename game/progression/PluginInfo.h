@@ -8,9 +8,7 @@ namespace ember {
 
 struct PluginInfo {
   std::string id;
-  std::int32_t count = 0;          // never taken below 0 by the inventory
-  void AddCount() { ++count; }     // no caller
-  void RemoveCount() { --count; }  // no caller
+  std::int32_t count = 0;  // never taken below 0 by the inventory
 };
 
 }  // namespace ember

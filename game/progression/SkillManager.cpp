@@ -34,21 +34,7 @@ void SkillManager::RemoveSkill(const std::shared_ptr<ISkill>& skill) {
 
 void SkillManager::Reset() {
   // Forgotten, not deregistered: their effects stay applied.
-  _skills.clear();
   _addTemp.clear();
-}
-
-void SkillManager::OnUpdate() {  // NOLINT(bugprone-virtual-near-miss)
-  for (auto i = _skills.size(); i-- > 0;) {
-    if (_skills[i]->IsValid()) continue;
-    auto removed = _skills[i];
-    _skills.erase(_skills.begin() + static_cast<std::ptrdiff_t>(i));
-    removed->Destroy();
-  }
-  // NOTE: the set is not emptied here, so every pass appends the same skills again; no caller yet.
-  _skills.insert(_skills.end(), _addTemp.begin(), _addTemp.end());
-  for (const auto& skill : _skills)
-    if (skill->IsValid()) skill->Update();
 }
 
 }  // namespace ember

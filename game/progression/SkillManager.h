@@ -22,17 +22,12 @@ class SkillManager final : public eng::Component {
   void DeregisterSkill(const std::shared_ptr<ISkill>& skill);              // not valid, DeRegister (undone); kept
   void AddSkill(const std::shared_ptr<ISkill>& skill, ESkillPlace place);  // register, then Evt_SkillChange Add
   void RemoveSkill(const std::shared_ptr<ISkill>& skill);                  // deregister, then Evt_SkillChange Remove
-  void ActiveSkillDirectly(const std::shared_ptr<ISkill>& skill) { skill->Active(); }
   void Reset();
-  // The per-pass update of active skills; no caller, since every boost is passive. Not the
-  // engine's per-frame hook: the name is the game's own.
-  void OnUpdate();  // NOLINT(bugprone-virtual-near-miss)
 
   // Every skill registered since the last reset, in registration order (a set: no repeats).
   const std::vector<std::shared_ptr<ISkill>>& Skills() const { return _addTemp; }
 
  private:
-  std::vector<std::shared_ptr<ISkill>> _skills;
   std::vector<std::shared_ptr<ISkill>> _addTemp;
 };
 

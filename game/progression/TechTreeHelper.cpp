@@ -7,9 +7,9 @@
 #include "game/framework/ConfigMgr.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/run/Mgr.h"
 
 namespace ember {
 
@@ -17,7 +17,7 @@ using State = TechTreeNode::ETechTreeNodeState;
 
 namespace {
 TechTreeMgr* playerTreeMgr() {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   return player ? player->TechTreeMgr() : nullptr;
 }
 }  // namespace
@@ -39,14 +39,8 @@ std::shared_ptr<TechTree> TechTreeHelper::CreateTechTree(std::string_view id) {
   return tree;
 }
 
-bool TechTreeHelper::CanPlayerUnlockNode(std::string_view nodeId) {
-  TechTree* tree = currentTree();
-  const TechTreeNode* node = tree ? tree->GetNode(nodeId) : nullptr;
-  return node && CanPlayerUnlockNode(*node);
-}
-
 bool TechTreeHelper::CanPlayerUnlockNode(const TechTreeNode& node) {
-  ember::Player* player = PlayerHelper::Player();
+  ember::Player* player = Mgr::Player();
   const ember::Energy* energy = player ? player->Energy() : nullptr;
   return node.State() == State::CostEnergy && energy && energy->Value() >= node.UnlockCost();
 }
@@ -59,14 +53,9 @@ bool TechTreeHelper::UnlockNode(std::string_view nodeId, bool ignoreRule) {
   if (!ignoreRule) {
     if (!CanPlayerUnlockNode(*node)) return false;
     // Paid before the state changes: the energy message comes before the boost's messages.
-    PlayerHelper::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
+    Mgr::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
   }
   return tree->UnlockNode(nodeId);
-}
-
-bool TechTreeHelper::LockNode(std::string_view id) {
-  TechTree* tree = currentTree();
-  return tree && tree->LockNode(id);
 }
 
 bool TechTreeHelper::GainBoostDirectly(TechTreeMgr& mgr, std::string_view boostId) {

@@ -16,15 +16,12 @@ class TechTreeHelper {
   // Builds the tree of that record (a KeyError when the table lacks it) and makes it current.
   static std::shared_ptr<TechTree> CreateTechTree(std::string_view id);
   // The node can be bought: CostEnergy, and the player's energy is at least its price.
-  static bool CanPlayerUnlockNode(std::string_view nodeId);
   static bool CanPlayerUnlockNode(const TechTreeNode& node);
   // Buys a node: refused when missing, unlocked, or (unless ignoreRule) not affordable; the price
   // is paid before the node's state changes. Returns whether it was unlocked.
   static bool UnlockNode(std::string_view nodeId, bool ignoreRule);
-  static bool LockNode(std::string_view id);
   // Unlocks every node bound to the boost (free); a boost bound to none goes to the boost bar.
   static bool GainBoostDirectly(TechTreeMgr& mgr, std::string_view boostId);
-  static bool IsNodeDefaultUnlocked(int unlockCost) { return unlockCost == 0; }
 
  private:
   static TechTree* currentTree();  // null when there is no player or no tree

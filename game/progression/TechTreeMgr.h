@@ -18,9 +18,6 @@ class TechTreeMgr final : public eng::Component {
   const std::shared_ptr<TechTree>& CurTree() const { return _curTree; }
   void SetCurTree(std::shared_ptr<TechTree> tree);  // destroys the current tree first
 
-  TechTreeNode* GetNode(std::string_view id) const;
-  bool LockNode(std::string_view id);
-  bool UnlockNode(std::string_view id);
   void Reset();  // destroys and drops the current tree
 
  protected:

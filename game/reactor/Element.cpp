@@ -11,9 +11,8 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/progression/Saturate.h"
 #include "game/reactor/ReactionContext.h"
-
-#include <algorithm>
 
 namespace ember {
 
@@ -29,15 +28,13 @@ Element* Element::New() {
 
 void Element::ElementFissionHandler(ReactionContext& reactionContext) {
   if (!CheckFission()) eng::Log::error("已经检查过分裂，但不能分裂的元素进入了分裂流程");
-  OnBeforeElementFission.invoke();
   const std::int32_t pre = _value;
   _value = static_cast<std::int32_t>(static_cast<std::int64_t>(_value) - _valueLimit);
   const std::int32_t cur = _value;
-  OnElementFission.invoke();  // the Player pays the energy per split here
+  OnElementFission.raise();  // the Player pays the energy per split here
   reactionContext.SetFissionCount(reactionContext.FissionCount() + 1);
   EventBus::SendMessage(ReferencePool::Spawn<Evt_Trigger_Fission>()->Set(&reactionContext, this, pre, cur));
   EventBus::SendMessage(ReferencePool::Spawn<ElementFissionEvent>()->Set(IndexPos));
-  OnAfterElementFission.invoke();
 }
 
 void Element::ElementFusionHandler() {
@@ -47,11 +44,8 @@ void Element::ElementFusionHandler() {
 std::int32_t Element::ElementFusionMulHandler(std::int32_t mul) {
   if (mul <= 0) return 0;
   const std::int64_t before = _value;
-  const std::int64_t product =
-      std::clamp<std::int64_t>(before * mul, std::numeric_limits<std::int32_t>::min(), kMaxValue);
-  _value = static_cast<std::int32_t>(product);
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(product - before, std::numeric_limits<std::int32_t>::min(), kMaxValue));
+  _value = saturate32(before * mul);  // kMaxValue is the 32-bit top
+  return saturate32(_value - before);
 }
 
 }  // namespace ember

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 
 #include "game/framework/GridPos.h"
-#include "game/reactor/CallbackList.h"
+#include "game/run/Multicast.h"
 
 #include <cstdint>
 #include <limits>
@@ -30,18 +30,14 @@ class Element final : public eng::Component {
   std::int32_t Value() const { return _value; }
   bool CheckFission() const { return _value > 3; }
 
-  // The split: raises the hooks, pays through OnElementFission, counts it on the context and
-  // narrates it (Evt_Trigger_Fission, then ElementFissionEvent).
+  // The split: pays through OnElementFission, counts it on the context and narrates it
+  // (Evt_Trigger_Fission, then ElementFissionEvent).
   void ElementFissionHandler(ReactionContext& reactionContext);
   void ElementFusionHandler();  // one particle more, held to kMaxValue
   // mul > 0: the pile is multiplied (held to kMaxValue) and the real increase returned; else 0.
   std::int32_t ElementFusionMulHandler(std::int32_t mul);
-  void EnergyOverflowHandler() { OnEnergyOverflow.invoke(); }  // nothing in the game calls it
 
-  CallbackList OnBeforeElementFission;
-  CallbackList OnElementFission;
-  CallbackList OnAfterElementFission;
-  CallbackList OnEnergyOverflow;
+  Multicast<> OnElementFission;  // raised once per split, in the hot path: allocates nothing
 
   GridPos IndexPos;  // the pile's cell, set when it is put into a cell
 

@@ -18,17 +18,17 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -43,10 +43,7 @@ constexpr GridPos kDown{0, -1};
 constexpr GridPos kLeft{-1, 0};
 constexpr GridPos kRight{1, 0};
 
-std::int32_t saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
+PluginElement_V2* placedPlugin(const MapGrid* grid) { return grid ? grid->PlacedPlugin() : nullptr; }
 
 std::string describe(GridPos p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 }  // namespace
@@ -68,7 +65,7 @@ void Map::onCreate() {
   _valueChangedLayer.clear();
   _pluginGridsPos.clear();
   _layerStates.clear();
-  _layerStates.reserve(static_cast<std::size_t>(kLayerStatesRoom) * 49);
+  _layerStates.reserve(static_cast<std::size_t>(kLayerStatesRoom) * kReactorSize * kReactorSize);
 }
 
 void Map::SetModel(int width, int height) {
@@ -87,7 +84,7 @@ void Map::SetModel(int width, int height) {
           MapGrid::New({x, y}, gridRoot.get());
     }
   }
-  _reactionContext = std::make_unique<ReactionContext>(PlayerHelper::Player(), this);
+  _reactionContext = std::make_unique<ReactionContext>(Mgr::Player(), this);
 }
 
 std::vector<GridPos> Map::RingOrder(int width, int height) {
@@ -192,27 +189,25 @@ void Map::RemovePlugin(GridPos index) {
 void Map::RefreshLinkCost() {
   std::int64_t sum = 0;
   for (const GridPos& slot : _pluginGridsPos) {
-    const MapGrid* grid = GetGrid(slot);
-    if (grid && grid->IsPluginFilled && grid->PluginElement()) sum += grid->PluginElement()->CostWhenClick();
+    if (const PluginElement_V2* plugin = placedPlugin(GetGrid(slot))) sum += plugin->CostWhenClick();
   }
-  _linkCost = saturate(sum);
+  _linkCost = saturate32(sum);
   EventBus::SendMessage(ReferencePool::Spawn<StartLinkCostValueChangeEvent>()->Set(_linkCost));
 }
 
 std::int32_t Map::AllPluginsReactiveValue() const {
   std::int64_t sum = 0;  // exact, then held to the 32-bit range
   for (const GridPos& slot : _pluginGridsPos) {
-    const MapGrid* grid = GetGrid(slot);
-    if (grid && grid->IsPluginFilled && grid->PluginElement()) sum += grid->PluginElement()->ReactiveValue();
+    if (const PluginElement_V2* plugin = placedPlugin(GetGrid(slot))) sum += plugin->ReactiveValue();
   }
-  return saturate(sum);
+  return saturate32(sum);
 }
 
 // --- start cost and the container's threshold ------------------------------------------
 
 ::ember::Energy_Overflow* Map::Container() const {
   if (_inReaction) return _containerNow;
-  ::ember::Player* player = PlayerHelper::Player();
+  ::ember::Player* player = Mgr::Player();
   return player ? player->EnergyOverflow() : nullptr;
 }
 
@@ -319,7 +314,6 @@ void Map::StartClick_V2(const std::function<void(int)>& consumeEnergyWhenClick) 
   ReactionContext& context = *_reactionContext;
   context.SetFissionCount(0);
   AnalysisState(context);
-  PluginsOnStart();
   ActivePlugins(*container);
   if (consumeEnergyWhenClick) consumeEnergyWhenClick(_linkCost);
 
@@ -385,25 +379,16 @@ void Map::AnalysisState(ReactionContext& context) {
   context.SetElementZeroCount(MapHelper::CountOfValueZeroElement(*this));
 }
 
-void Map::PluginsOnStart() {
-  for (const MapGrid* grid : _ringNow) {
-    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->StartRoundHandler();
-  }
-}
-
 void Map::ActivePlugins(::ember::Energy_Overflow& energyOverflow) {
   for (const GridPos& slot : _pluginGridsPos) {
-    const MapGrid* grid = GetGrid(slot);
-    if (grid && grid->IsPluginFilled && grid->PluginElement()) grid->PluginElement()->ActivePlugin(*_reactionContext);
+    if (PluginElement_V2* plugin = placedPlugin(GetGrid(slot))) plugin->ActivePlugin(*_reactionContext);
   }
   energyOverflow.SetActiveCount(static_cast<std::int64_t>(energyOverflow.ActiveCount()) + 1);
 }
 
 void Map::TriggerPluginsWhenNewLayer() {
-  for (const MapGrid* grid : _ringNow) {
-    if (grid && grid->IsPluginFilled && grid->PluginElement())
-      grid->PluginElement()->NewLayerHandler(*_reactionContext);
-  }
+  for (const MapGrid* grid : _ringNow)
+    if (PluginElement_V2* plugin = placedPlugin(grid)) plugin->NewLayerHandler(*_reactionContext);
 }
 
 void Map::CheckEnergyContainerStateAndActivePlugins() {

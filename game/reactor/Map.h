@@ -31,6 +31,9 @@ class IEventMessage;
 class Map final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "Map";
+  // Cells per side of every reactor in play, the edge slots included: the inner cells run from 1
+  // to kReactorSize - 2 on both axes.
+  static constexpr int kReactorSize = 7;
 
   // A fresh copy of "Prefab/Map" with a width x height grid of cells. Throws eng::UsageError when
   // the templates are not registered.
@@ -108,10 +111,9 @@ class Map final : public eng::Component {
   void onDestroy() override;  // ... and unsubscribes
 
  public:
-  // Set by the template builder: parents of the cells and of the piles; pluginRoot is unused.
+  // Set by the template builder: parents of the cells and of the piles.
   eng::Ref<eng::Object> gridRoot;
   eng::Ref<eng::Object> elementRoot;
-  eng::Ref<eng::Object> pluginRoot;
 
  private:
   void SetModel(int width, int height);
@@ -123,7 +125,6 @@ class Map final : public eng::Component {
   void ResetThresholdFromPlugins();  // what a PluginEvent (and the idle check) does
 
   void AnalysisState(ReactionContext& context);
-  void PluginsOnStart();
   void TriggerPluginsWhenNewLayer();
   void CheckEnergyContainerStateAndActivePlugins();
   void FissionEffect_V2(GridPos center);
@@ -138,7 +139,7 @@ class Map final : public eng::Component {
   Element* PileOf(GridPos inner) const;  // through the cell's handle
   class ReactionScope;
 
-  int _width = 5;
+  int _width = 5;  // as constructed; SetModel gives the real size (kReactorSize in play)
   int _height = 5;
   std::vector<eng::Ref<MapGrid>> _mapGrids;  // [x * height + y]
   std::int32_t _startCost = 0;

@@ -1,13 +1,12 @@
 // PluginElement_V2: the base of every plugin kind: a plain object bound to the plugin record whose
-// ID is its class name, placed in an edge slot of a map. Holds the trigger rule, the hooks the map
-// runs in slot order (placed, pulled out, reaction start, layer start, firing), the line and facing
-// cell geometry and Emit. Shared (std::shared_ptr) by the map slot, the level manager's carried
-// plugins and any view that asked the factory for a copy. Made only by PluginHelper. Main thread.
+// ID is its class name, placed in an edge slot of a map. Holds the hooks the map runs in slot order
+// (placed, pulled out, layer start, firing), the line and facing cell geometry and Emit. Shared (std::shared_ptr) by
+// the map slot, the level manager's carried plugins and any view that asked the factory for a copy. Made only by
+// PluginHelper. Main thread.
 #pragma once
 
 #include "game/config/plugin/Plugin.h"
 #include "game/framework/GridPos.h"
-#include "game/reactor/CallbackList.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,24 +52,16 @@ class PluginElement_V2 {
   virtual std::shared_ptr<PluginElement_V2> MakeCopy() const;
 
   // --- what the map calls, in slot order
-  void ActivePlugin(ReactionContext& reactionContext);  // fires when the trigger rule allows
-  void NewLayerHandler(ReactionContext& reactionContext);
-  void PluginInHandler(ReactionContext& reactionContext);
-  void PulloutHandler(ReactionContext& reactionContext);
-  void StartRoundHandler();  // clears the trigger mark
-  // Nothing in the game calls it: counts a collected particle and sends PluginElementCollectEvent.
-  void PluginElementFusionHandler(GridPos center, GridPos dirPos);
-
-  CallbackList onStartRound;
-  CallbackList onActive;
-  CallbackList onLayerStart;
-  CallbackList onPluginIn;
-  CallbackList onPullout;
+  // Fires at every firing of the reaction: no kind is limited to once, whatever its record's
+  // IsActiveOnce says.
+  void ActivePlugin(ReactionContext& reactionContext) { OnActive(reactionContext); }
+  void NewLayerHandler(ReactionContext& reactionContext) { OnNewLayerStart(reactionContext); }
+  void PluginInHandler(ReactionContext& reactionContext) { OnPluginIn(reactionContext); }
+  void PulloutHandler(ReactionContext& reactionContext) { OnPullout(reactionContext); }
 
   GridPos IndexPos;  // the slot; set when the plugin is placed
 
   // --- operations the kinds share; public so that tests pin the geometry
-  bool IsTriggerLogic();
   // The inner cell next to the slot; (0, 0) for a position on no edge.
   static GridPos GetPluginElementPos(const Map& map, GridPos pluginPos);
   // The slot's line of inner cells, from the cell next to the plugin outward. Returns this
@@ -79,12 +70,6 @@ class PluginElement_V2 {
   // Gives count particles, one at a time, to the first pile of the line that holds any, then
   // reports it; nothing when the line holds no particles.
   void Emit(ReactionContext& context, std::int32_t count);
-  // Nothing in the game calls these five.
-  void UsePlugin();
-  void RevertPlugin() { _hasTrigger = false; }
-  bool ConsumeZhongZi();
-  static GridPos GetRelativePos(const Map& map, GridPos pluginPos);
-  static bool IsLeftOrRight(const Map& map, GridPos pluginPos);
 
  protected:
   friend class PluginHelper;
@@ -117,13 +102,9 @@ class PluginElement_V2 {
   std::shared_ptr<const Record> _cfgData;
   std::optional<std::string> _pluginNameKey;
   std::optional<std::string> _descriptionKey;
-  std::int32_t _activeValue = 0;    // never set; read only by ConsumeZhongZi
-  bool _isTriggerNotFirst = false;  // never set; read by IsTriggerLogic
-  bool _hasTrigger = false;         // the trigger mark, cleared at every reaction start
-  std::int32_t _saveValue = 0;
+  std::int32_t _saveValue = 0;  // the stored count the reports carry; nothing raises it
   std::int32_t purchaseCostEnergy = 0;
-  std::int32_t costEnergyWhenLoad = 0;  // read by nothing
-  std::int32_t costWhenClick = 100;     // share of the link cost
+  std::int32_t costWhenClick = 100;  // share of the link cost
   std::vector<GridPos> _tempRowOrColumn;
 
  private:

@@ -64,20 +64,11 @@ const std::vector<PluginHelper::Entry>& PluginHelper::Type() {
   return prototypes;
 }
 
-std::shared_ptr<PluginElement_V2> PluginHelper::Copy(std::string_view id, std::string_view missingPrefix,
-                                                     std::string_view missingSuffix) {
+std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) {
   for (const Entry& entry : Type())
     if (entry.first == id) return entry.second->MakeCopy();
-  MyLog::Error(missingPrefix, id, missingSuffix);
+  MyLog::Error("字典中不存在", id, "插件");
   return nullptr;
-}
-
-std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) {
-  return Copy(id, "字典中不存在", "插件");
-}
-
-std::shared_ptr<PluginElement_V2> PluginHelper::CopyPluginElement(std::string_view id) {
-  return Copy(id, "没有找到Id为", "的Plugin");
 }
 
 std::shared_ptr<const PluginElement_V2::Record> PluginHelper::RecordFor(std::string_view className) {

@@ -18,7 +18,7 @@ class ReactionContext final {
   ReactionContext(const ReactionContext&) = delete;
   ReactionContext& operator=(const ReactionContext&) = delete;
 
-  eng::Ref<::ember::Player> Player;  // null counts as unset
+  eng::Ref<::ember::Player> Player;  // Mgr::Player() when the map was made; null counts as unset
   eng::Ref<::ember::Map> Map;
 
   std::int32_t ElementZeroCount() const { return _elementZeroCount; }

@@ -1,6 +1,7 @@
 // Mgr: the global access point to the scene's Player, LevelManager and PlatformMgr, whose
 // references the scene builder sets. The first Mgr of a scene registers; a second one removes
-// only its own component. A registered Mgr whose object is gone counts as unset.
+// only its own component. A registered Mgr whose object is gone counts as unset. Every layer
+// reaches the player, the level manager and the platform layer through the three statics here.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -24,9 +25,11 @@ class Mgr final : public eng::Component {
   // Refs, so this low layer never needs the classes themselves; the scene builder sets them.
   void SetSceneRefs(eng::Ref<ember::Player> player, eng::Ref<ember::LevelManager> levelManager,
                     eng::Ref<ember::PlatformMgr> platformMgr);
-  ember::Player* Player() const { return _player.get(); }
-  ember::LevelManager* LevelManager() const { return _levelManager.get(); }
-  ember::PlatformMgr* PlatformMgr() const { return _platformMgr.get(); }
+  // The registered Mgr's references; null without one or once the referenced object is gone.
+  // Valid for the current call.
+  static ember::Player* Player() { return I() ? I()->_player.get() : nullptr; }
+  static ember::LevelManager* LevelManager() { return I() ? I()->_levelManager.get() : nullptr; }
+  static ember::PlatformMgr* PlatformMgr() { return I() ? I()->_platformMgr.get() : nullptr; }
 
  protected:
   void onCreate() override;  // registers, or removes itself when another Mgr is registered

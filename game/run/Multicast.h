@@ -1,6 +1,6 @@
-// Multicast<Args...>: a list of callbacks raised in subscription order (the level manager's entry
-// and exit callbacks). add returns a token for remove; a callback added during a raise waits for
-// the next one, one removed during a raise before its turn is skipped. Main thread.
+// Multicast<Args...>: a list of callbacks raised in subscription order (a pile's split hook, the
+// level manager's entry callbacks). add returns a token for remove. During a raise a callback
+// added waits for the next raise and one removed before its turn is skipped. Main thread.
 #pragma once
 
 #include <algorithm>
@@ -16,42 +16,79 @@ template <class... Args>
 class Multicast {
  public:
   using Token = std::uint64_t;
+  using Handler = std::function<void(Args...)>;
 
-  Token add(std::function<void(Args...)> handler) {
+  Token add(Handler handler) {
     const Token token = ++_lastToken;
-    _entries.push_back({token, std::move(handler)});
+    // While a raise walks the list it must not move: a new entry waits beside it.
+    (_raising > 0 ? _pending : _entries).push_back({token, std::move(handler)});
     return token;
   }
-  void remove(Token token) {  // an unknown token does nothing
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-      if (_entries[i].token != token) continue;
-      _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+
+  // An unknown token, or one removed already, does nothing.
+  void remove(Token token) {
+    if (eraseToken(_pending, token)) return;
+    if (_raising == 0) {
+      eraseToken(_entries, token);
+      return;
+    }
+    // During a raise the entry is only marked: its handler may be the one running.
+    for (Entry& e : _entries) {
+      if (e.token != token || e.removed) continue;
+      e.removed = true;
+      ++_removedCount;
       return;
     }
   }
-  std::size_t size() const { return _entries.size(); }
 
+  std::size_t size() const { return _entries.size() - _removedCount + _pending.size(); }
+
+  // Calls the handlers in place (no copy, so a raise allocates nothing).
   void raise(Args... args) {
-    const Token last = _lastToken;  // later additions wait for the next raise
-    Token cursor = 0;
-    for (;;) {
-      // Entries stay sorted by token (always appended), so the next one to call is the first
-      // past the cursor, whatever the handlers added or removed meanwhile.
-      auto it = std::upper_bound(_entries.begin(), _entries.end(), cursor,
-                                 [](Token t, const Entry& e) { return t < e.token; });
-      if (it == _entries.end() || it->token > last) return;
-      cursor = it->token;
-      auto handler = it->handler;  // a copy: the handler may remove itself
-      handler(args...);
+    const std::size_t n = _entries.size();  // nothing is appended to _entries during the walk
+    ++_raising;
+    try {
+      for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = _entries[i];
+        if (!e.removed && e.handler) e.handler(args...);
+      }
+    } catch (...) {
+      endRaise();  // the list stays usable; the error is the caller's to report
+      throw;
     }
+    endRaise();
   }
 
  private:
   struct Entry {
-    Token token;
-    std::function<void(Args...)> handler;
+    Token token = 0;
+    Handler handler;
+    bool removed = false;
   };
-  std::vector<Entry> _entries;
+
+  static bool eraseToken(std::vector<Entry>& list, Token token) {
+    const auto it = std::find_if(list.begin(), list.end(), [token](const Entry& e) { return e.token == token; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+  }
+
+  // After the outermost raise: drop the marked entries, then take in the waiting ones (their
+  // tokens are newer, so the list stays in subscription order).
+  void endRaise() {
+    if (--_raising > 0) return;
+    if (_removedCount > 0) {
+      std::erase_if(_entries, [](const Entry& e) { return e.removed; });
+      _removedCount = 0;
+    }
+    for (Entry& e : _pending) _entries.push_back(std::move(e));
+    _pending.clear();
+  }
+
+  std::vector<Entry> _entries;  // in token order
+  std::vector<Entry> _pending;  // added during a raise
+  std::size_t _removedCount = 0;
+  int _raising = 0;  // nesting depth of raise
   Token _lastToken = 0;
 };
 

@@ -34,7 +34,7 @@ class GridManager final : public eng::Component {
   static GridManager* instance() { return s_instance.get(); }
 
   // Scene content (set by the builder before the manager starts).
-  GridPos mapSize{5, 5};               // cells of the reactor, edge included; the game's reactor is 7 x 7
+  GridPos mapSize{5, 5};               // cells of the reactor, edge included; the scene sets Map::kReactorSize
   float space = 1;                     // world units between neighbouring cells
   std::string SimUI_Grid;              // template path of one cell control (holds a SimUI_Button_Grid)
   std::string Template_SimUI_Element;  // template path of one cell view (holds a SimUI_Element)

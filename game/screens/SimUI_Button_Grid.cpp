@@ -13,8 +13,7 @@ namespace ember {
 
 void SimUI_Button_Grid::OnCursorEnter() {
   SimUI_Button::OnCursorEnter();
-  Mgr* mgr = Mgr::I();
-  LevelManager* levels = mgr ? mgr->LevelManager() : nullptr;
+  LevelManager* levels = Mgr::LevelManager();
   Map* map = levels ? levels->NowMap() : nullptr;
   if (!map || !map->IsInRange(IndexPos)) return;  // a smaller map has no cell here
   const Element* element = map->GetGrid(IndexPos)->Element();

@@ -14,9 +14,7 @@ class SimUI_Button_Grid final : public SimUI_Button {
  public:
   static constexpr std::string_view kTypeName = "SimUI_Button_Grid";
 
-  GridPos IndexPos;  // the inner cell this control stands on
-
-  void OnSpawn(GridPos indexPos) { IndexPos = indexPos; }  // no caller: GridManager sets IndexPos
+  GridPos IndexPos;  // the inner cell this control stands on; set by GridManager
 
  protected:
   void OnCursorEnter() override;  // the base behaviour, then the pile's count when it is 1 or more

@@ -33,8 +33,7 @@ constexpr float kCleanUpPause = 0.03f;  // seconds before each view's clean-up s
 ElementBall* BallOf(const eng::Ref<eng::Object>& ball) { return ball ? ball->getComponent<ElementBall>() : nullptr; }
 
 Map* CurrentMap() {
-  Mgr* mgr = Mgr::I();
-  LevelManager* levels = mgr ? mgr->LevelManager() : nullptr;
+  LevelManager* levels = Mgr::LevelManager();
   return levels ? levels->NowMap() : nullptr;
 }
 }  // namespace

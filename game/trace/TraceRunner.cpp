@@ -36,7 +36,7 @@ namespace ember {
 namespace {
 constexpr std::string_view kChapter = "2";
 constexpr int kInnerFirst = 1;
-constexpr int kInnerLast = 5;  // the state line shows the 25 inner cells of the 7 by 7 reactor
+constexpr int kInnerLast = Map::kReactorSize - 2;  // the state line shows every inner cell
 
 // Prints every message sent while it lives; removed also when the reaction throws.
 class ObserverScope {
@@ -153,7 +153,7 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
     StartGame(c);
     return;
   }
-  LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  LevelManager* levels = Mgr::LevelManager();
   switch (c.kind) {
     case TraceCommand::Kind::Enter: {
       Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
@@ -191,7 +191,7 @@ void TraceRunner::Idle() {
 }
 
 void TraceRunner::WriteState(TraceWriter& out) const {
-  const Player* player = PlayerHelper::Player();
+  const Player* player = Mgr::Player();
   const Energy* energy = player ? player->Energy() : nullptr;
   const Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
   const Spaceship* ship = player ? player->Spaceship() : nullptr;
@@ -201,7 +201,7 @@ void TraceRunner::WriteState(TraceWriter& out) const {
   out.Text(" fired ").Int(container ? container->ActiveCount() : 0).Char('/').Int(ship ? ship->ChargeLimit() : 0);
   out.Char(' ').Text(container ? EnumName(container->State()) : "Idle");
   out.Text(" piles ");
-  const LevelManager* levels = Mgr::I() ? Mgr::I()->LevelManager() : nullptr;
+  const LevelManager* levels = Mgr::LevelManager();
   const Map* map = levels ? levels->NowMap() : nullptr;
   for (int y = kInnerLast; y >= kInnerFirst; --y) {
     if (y != kInnerLast) out.Char('/');

@@ -85,14 +85,7 @@ void AnimationTimelineController::Pass() {
 // A throwing action is logged and the queue goes on as if it had returned: stopping here would
 // freeze every later step of the scene and with them the game.
 void AnimationTimelineController::RunAction(const Action& action, std::string_view which) {
-  const std::string context = "display step " + std::string(which) + " on \"" + object().name() + "\"";
-  try {
-    action();
-  } catch (const std::exception& e) {
-    eng::Log::exception(e, context);
-  } catch (...) {
-    eng::Log::write(eng::LogKind::Exception, "unknown exception in " + context);
-  }
+  eng::Log::guarded(action, [&] { return "display step " + std::string(which) + " on \"" + object().name() + "\""; });
 }
 
 }  // namespace ember

@@ -31,7 +31,6 @@ class ContentRatio final : public eng::Component {
   eng::Ref<eng::Object> ZeroPoint;
   eng::Ref<eng::Object> FullPoint;
   eng::Ref<eng::TextRenderer> Ratio;
-  std::string RewardPluginID;  // read by nothing
 
   // value: the library's particle count; ratio: its share of all piles (0..1). A NaN share shows
   // as 0.

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-const std::string kTables = std::string(EMBER_SHARED_DIR) + "/traces/tables";
-const std::string kTraces = std::string(EMBER_SHARED_DIR) + "/traces";
+const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
+const std::string kTraces = std::string(EMBER_TEST_DATA_DIR) + "/traces";
 
 struct Case {
   const char* name;

@@ -2,37 +2,28 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
-
-namespace ember::cfg {
-class Tables;
-}
+#include <tuple>
 
 namespace ember::cfg::loc {
 
-class Localization final : public ConfigRecord {
+class Localization final : public TableRecord<Localization> {
  public:
-  using KeyType = std::string;
-  static constexpr std::string_view kKeyField = "Key";
   static constexpr std::int32_t kTypeId = 761391783;  // the format's __ID__
 
-  explicit Localization(RecordReader& reader);
-  static std::shared_ptr<Localization> DeserializeLocalization(RecordReader& reader);
-
-  const KeyType& key() const { return Key; }
-  void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
+  explicit Localization(RecordReader& reader) { readFields(*this, reader); }
 
   std::string Key;
   std::string CN;  // Simplified Chinese
   std::string EN;
   std::string JA;
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("Key", &Localization::Key), field("CN", &Localization::CN),
+                      field("EN", &Localization::EN), field("JA", &Localization::JA)};
+  }
 };
 
 }  // namespace ember::cfg::loc

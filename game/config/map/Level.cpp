@@ -1,10 +1,9 @@
-// Level record: read in field order, then the checks that stand in for failures the level
-// would otherwise meet only when entered, mid-run.
+// Level record: the checks that stand in for failures the level would otherwise meet only when
+// entered, mid-run.
 
 #include "game/config/map/Level.h"
 
 #include "game/config/DecimalText.h"
-#include "game/config/RecordText.h"
 
 namespace ember::cfg::map {
 
@@ -17,18 +16,8 @@ std::string entriesText(std::size_t count) { return "an array of " + std::to_str
 
 }  // namespace
 
-Level::Level(RecordReader& reader) : LevelID(reader.text("LevelID")) {
-  reader.identify(kKeyField, LevelID);
-  Deep = reader.int32("Deep");
-  ChildIndex = reader.int32("ChildIndex");
-  PlantID = reader.text("PlantID");
-  RewardType = reader.enumeration<tech::ERewardType>("RewardType");
-  RewardID = reader.text("RewardID");
-  Cost = reader.int32("Cost");
-  MapGenerateMethod = reader.enumeration<EMapGenerateMethod>("MapGenerateMethod");
-  ElementsNum = reader.int32Rows("ElementsNum");
-  TutorialElementsData = reader.int32Rows("TutorialElementsData");
-  TutorialPluginsData = reader.textList("TutorialPluginsData");
+Level::Level(RecordReader& reader) {
+  readFields(*this, reader);
 
   // Each method reads only its own fields, so only those are held to its rules.
   switch (MapGenerateMethod) {
@@ -67,26 +56,6 @@ void Level::checkTutorialPlugins(const RecordReader& reader) const {
                   describeJson(&entry));
     }
   }
-}
-
-std::shared_ptr<Level> Level::DeserializeLevel(RecordReader& reader) { return std::make_shared<Level>(reader); }
-
-void Level::ResolveRef(const Tables& /*tables*/) const {}
-
-std::string Level::ToString() const {
-  return RecordText()
-      .add("LevelID", LevelID)
-      .add("Deep", Deep)
-      .add("ChildIndex", ChildIndex)
-      .add("PlantID", PlantID)
-      .add("RewardType", RewardType)
-      .add("RewardID", RewardID)
-      .add("Cost", Cost)
-      .add("MapGenerateMethod", MapGenerateMethod)
-      .add("ElementsNum", ElementsNum)
-      .add("TutorialElementsData", TutorialElementsData)
-      .add("TutorialPluginsData", TutorialPluginsData)
-      .str();
 }
 
 }  // namespace ember::cfg::map

@@ -5,33 +5,21 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 #include "game/config/map/EMapGenerateMethod.h"
 #include "game/config/tech/ERewardType.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
-
-namespace ember::cfg {
-class Tables;
-}
 
 namespace ember::cfg::map {
 
-class Level final : public ConfigRecord {
+class Level final : public TableRecord<Level> {
  public:
-  static constexpr std::string_view kKeyField = "LevelID";
   static constexpr std::int32_t kTypeId = -183711662;  // the format's __ID__
 
   explicit Level(RecordReader& reader);
-  static std::shared_ptr<Level> DeserializeLevel(RecordReader& reader);
-
-  void ResolveRef(const Tables& tables) const;  // nothing to resolve
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
 
   std::string LevelID;    // unique within its chapter
   std::int32_t Deep = 0;  // depth of the planet, from 1
@@ -44,6 +32,20 @@ class Level final : public ConfigRecord {
   std::vector<std::vector<std::int32_t>> ElementsNum;           // Default: rows (particles, piles)
   std::vector<std::vector<std::int32_t>> TutorialElementsData;  // Tutorial: inner rows, top row first
   std::vector<std::string> TutorialPluginsData;                 // Tutorial: none, or column, row, plugin id
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("LevelID", &Level::LevelID),
+                      field("Deep", &Level::Deep),
+                      field("ChildIndex", &Level::ChildIndex),
+                      field("PlantID", &Level::PlantID),
+                      field("RewardType", &Level::RewardType),
+                      field("RewardID", &Level::RewardID),
+                      field("Cost", &Level::Cost),
+                      field("MapGenerateMethod", &Level::MapGenerateMethod),
+                      field("ElementsNum", &Level::ElementsNum),
+                      field("TutorialElementsData", &Level::TutorialElementsData),
+                      field("TutorialPluginsData", &Level::TutorialPluginsData)};
+  }
 
  private:
   void checkElementsNum(const RecordReader& reader) const;

@@ -4,38 +4,25 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 #include "game/config/plugin/EActiveMode.h"
 #include "game/config/plugin/ERarelity.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-
-namespace ember::cfg {
-class Tables;
-}
+#include <tuple>
 
 namespace ember::cfg::plugin {
 
 // Plugin kinds that parse their row's Arg1 as a decimal integer when a copy is made.
 inline constexpr std::array<std::string_view, 2> kArg1IntegerPlugins{"Plugin_15", "Plugin_EnergyRecycle"};
 
-class Plugin final : public ConfigRecord {
+class Plugin final : public TableRecord<Plugin> {
  public:
-  using KeyType = std::string;
-  static constexpr std::string_view kKeyField = "ID";
   static constexpr std::int32_t kTypeId = 1899274862;  // the format's __ID__
 
   explicit Plugin(RecordReader& reader);
-  static std::shared_ptr<Plugin> DeserializePlugin(RecordReader& reader);
-
-  const KeyType& key() const { return ID; }
-  void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
 
   std::string ID;                          // a plugin class name, e.g. "Plugin_13"
   std::int32_t ReactiveValue = 0;          // share of the container's threshold
@@ -46,6 +33,18 @@ class Plugin final : public ConfigRecord {
   std::string Arg1;  // decimal text for the kinds in kArg1IntegerPlugins
   std::string Arg2;
   std::string Arg3;
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("ID", &Plugin::ID),
+                      field("ReactiveValue", &Plugin::ReactiveValue),
+                      field("RecycleValue", &Plugin::RecycleValue),
+                      field("Rarelity", &Plugin::Rarelity),
+                      field("ActiveMode", &Plugin::ActiveMode),
+                      field("IsActiveOnce", &Plugin::IsActiveOnce),
+                      field("Arg1", &Plugin::Arg1),
+                      field("Arg2", &Plugin::Arg2),
+                      field("Arg3", &Plugin::Arg3)};
+  }
 };
 
 }  // namespace ember::cfg::plugin

@@ -4,36 +4,25 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 #include "game/config/sample/ItemExchange.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
-
-namespace ember::cfg {
-class Tables;
-}
 
 namespace ember::cfg::sample {
 
-class Item final : public ConfigRecord {
+class Item final : public TableRecord<Item> {
  public:
-  using KeyType = std::int32_t;
-  static constexpr std::string_view kKeyField = "id";
   static constexpr std::int32_t kTypeId = 106736887;  // the format's __ID__
 
-  explicit Item(RecordReader& reader);
-  static std::shared_ptr<Item> DeserializeItem(RecordReader& reader);
+  explicit Item(RecordReader& reader) { readFields(*this, reader); }
 
-  const KeyType& key() const { return Id; }
   // Sets UpgradeToItemId_Ref from the set's item table; runs once all items are read.
   void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
 
   std::int32_t Id = 0;
   std::string Name;
@@ -48,6 +37,20 @@ class Item final : public ConfigRecord {
   std::shared_ptr<const ItemExchange> ExchangeStream;
   std::vector<std::shared_ptr<const ItemExchange>> ExchangeList;
   std::shared_ptr<const ItemExchange> ExchangeColumn;
+
+  // The text form labels fields in a third spelling; UpgradeToItemId_Ref is neither read nor shown.
+  static constexpr auto Fields() {
+    return std::tuple{keyField("id", &Item::Id),
+                      field("name", &Item::Name),
+                      field("desc", &Item::Desc),
+                      field("price", &Item::Price),
+                      field("upgrade_to_item_id", "upgradeToItemId", &Item::UpgradeToItemId),
+                      field("expire_time", "expireTime", &Item::ExpireTime),
+                      field("batch_useable", "batchUseable", &Item::BatchUseable),
+                      field("exchange_stream", "exchangeStream", &Item::ExchangeStream),
+                      field("exchange_list", "exchangeList", &Item::ExchangeList),
+                      field("exchange_column", "exchangeColumn", &Item::ExchangeColumn)};
+  }
 };
 
 }  // namespace ember::cfg::sample

@@ -3,37 +3,28 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
-
-namespace ember::cfg {
-class Tables;
-}
+#include <tuple>
 
 namespace ember::cfg::tech {
 
-class Boost final : public ConfigRecord {
+class Boost final : public TableRecord<Boost> {
  public:
-  using KeyType = std::string;
-  static constexpr std::string_view kKeyField = "ID";
   static constexpr std::int32_t kTypeId = 741906987;  // the format's __ID__ (a reserved name in C++)
 
-  explicit Boost(RecordReader& reader);
-  static std::shared_ptr<Boost> DeserializeBoost(RecordReader& reader);
-
-  const KeyType& key() const { return ID; }
-  void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
+  explicit Boost(RecordReader& reader) { readFields(*this, reader); }
 
   std::string ID;
   std::string Arg1;
   std::string Arg2;
   std::string Arg3;
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("ID", &Boost::ID), field("Arg1", &Boost::Arg1), field("Arg2", &Boost::Arg2),
+                      field("Arg3", &Boost::Arg3)};
+  }
 };
 
 }  // namespace ember::cfg::tech

@@ -3,33 +3,19 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
-
-namespace ember::cfg {
-class Tables;
-}
 
 namespace ember::cfg::tech {
 
-class Spaceship final : public ConfigRecord {
+class Spaceship final : public TableRecord<Spaceship> {
  public:
-  using KeyType = std::string;
-  static constexpr std::string_view kKeyField = "ID";
   static constexpr std::int32_t kTypeId = 212060874;  // the format's __ID__
 
-  explicit Spaceship(RecordReader& reader);
-  static std::shared_ptr<Spaceship> DeserializeSpaceship(RecordReader& reader);
-
-  const KeyType& key() const { return ID; }
-  void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
+  explicit Spaceship(RecordReader& reader) { readFields(*this, reader); }
 
   std::string ID;
   std::int32_t InitEnergy = 0;
@@ -38,6 +24,16 @@ class Spaceship final : public ConfigRecord {
   std::int32_t InitChargeLimit = 0;
   std::string BindTechTreeID;              // a TbTechTree key
   std::vector<std::string> InitPlguinsID;  // (sic) stored files use this spelling; one unit per entry
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("ID", &Spaceship::ID),
+                      field("InitEnergy", &Spaceship::InitEnergy),
+                      field("InitMaxEnergy", &Spaceship::InitMaxEnergy),
+                      field("InitScanNum", &Spaceship::InitScanNum),
+                      field("InitChargeLimit", &Spaceship::InitChargeLimit),
+                      field("BindTechTreeID", &Spaceship::BindTechTreeID),
+                      field("InitPlguinsID", &Spaceship::InitPlguinsID)};
+  }
 };
 
 }  // namespace ember::cfg::tech

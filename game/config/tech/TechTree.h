@@ -1,39 +1,31 @@
 // TechTree (table record): a tree's id and its nodes in file order; the gameplay tree is built
-// from it when a ship is given.
+// from it when a ship is given. Nodes are read as part of the tree, so a bad node fails the tree.
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 #include "game/config/tech/TechTreeNode.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
-
-namespace ember::cfg {
-class Tables;
-}
 
 namespace ember::cfg::tech {
 
-class TechTree final : public ConfigRecord {
+class TechTree final : public TableRecord<TechTree> {
  public:
-  using KeyType = std::string;
-  static constexpr std::string_view kKeyField = "TechTreeID";
   static constexpr std::int32_t kTypeId = 915508172;  // the format's __ID__
 
-  explicit TechTree(RecordReader& reader);
-  static std::shared_ptr<TechTree> DeserializeTechTree(RecordReader& reader);
-
-  const KeyType& key() const { return TechTreeID; }
-  void ResolveRef(const Tables& tables);
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
+  explicit TechTree(RecordReader& reader) { readFields(*this, reader); }
 
   std::string TechTreeID;
   std::vector<std::shared_ptr<const TechTreeNode>> TechTreeNodeList;
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("TechTreeID", &TechTree::TechTreeID),
+                      field("TechTreeNodeList", &TechTree::TechTreeNodeList)};
+  }
 };
 
 }  // namespace ember::cfg::tech

@@ -3,31 +3,19 @@
 #pragma once
 
 #include "game/config/ConfigRecord.h"
-#include "game/config/RecordReader.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
-
-namespace ember::cfg {
-class Tables;
-}
 
 namespace ember::cfg::tech {
 
-class TechTreeNode final : public ConfigRecord {
+class TechTreeNode final : public TableRecord<TechTreeNode> {
  public:
-  static constexpr std::string_view kKeyField = "NodeID";
   static constexpr std::int32_t kTypeId = 942925806;  // the format's __ID__
 
-  explicit TechTreeNode(RecordReader& reader);
-  static std::shared_ptr<TechTreeNode> DeserializeTechTreeNode(RecordReader& reader);
-
-  void ResolveRef(const Tables& tables) const;  // nothing to resolve
-  std::int32_t GetTypeId() const override { return kTypeId; }
-  std::string ToString() const override;
+  explicit TechTreeNode(RecordReader& reader) { readFields(*this, reader); }
 
   std::string NodeID;
   std::int32_t IndexX = 0;              // column in the tree's grid
@@ -35,6 +23,12 @@ class TechTreeNode final : public ConfigRecord {
   std::vector<std::string> ChildNodes;  // NodeIDs of the same tree
   std::int32_t UnlockCost = 0;          // energy
   std::string BindBoostID;              // a TbBoost key
+
+  static constexpr auto Fields() {
+    return std::tuple{keyField("NodeID", &TechTreeNode::NodeID),      field("IndexX", &TechTreeNode::IndexX),
+                      field("IndexY", &TechTreeNode::IndexY),         field("ChildNodes", &TechTreeNode::ChildNodes),
+                      field("UnlockCost", &TechTreeNode::UnlockCost), field("BindBoostID", &TechTreeNode::BindBoostID)};
+  }
 };
 
 }  // namespace ember::cfg::tech

@@ -100,7 +100,7 @@ class PluginElementGiveBackEvent final : public EventMessage<PluginElementGiveBa
   }
 };
 
-// Sent by PluginElement_V2.PluginElementFusionHandler, which nothing calls yet; delivered now, listeners newest first.
+// Sent by nobody yet (no plugin collects particles); delivered now, listeners newest first.
 // Heard by SimUI_Plugin.
 // OnSpawn resets from, to; the rest keeps its last values until Set.
 class PluginElementCollectEvent final : public EventMessage<PluginElementCollectEvent> {
@@ -132,7 +132,7 @@ class PluginElementCollectEvent final : public EventMessage<PluginElementCollect
   }
 };
 
-// Sent by PluginElement_V2.UsePlugin, which nothing calls yet; delivered now, listeners newest first.
+// Sent by nobody yet (no plugin is limited to one firing); delivered now, listeners newest first.
 // Heard by nobody.
 // OnSpawn resets nothing: a reused message holds its last values until Set.
 class PluginElementOnceUsedTriggerEvent final : public EventMessage<PluginElementOnceUsedTriggerEvent> {

@@ -87,7 +87,7 @@ TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
 }
 
 TEST(RecordReading, TextForms) {
-  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
   EXPECT_EQ(tables->TbBoost().Get("Boost_FissionEnergy_1")->ToString(),
             "{ ID:Boost_FissionEnergy_1,Arg1:2,Arg2:,Arg3:,}");
   EXPECT_EQ(tables->TbSpaceship().Get("Ship_Example")->ToString(),
@@ -97,6 +97,38 @@ TEST(RecordReading, TextForms) {
       tables->TbChapter().Get("2")->Level.at(3)->ToString(),
       "{ LevelID:rich,Deep:1,ChildIndex:0,PlantID:rich,RewardType:Default,RewardID:,Cost:40,"
       "MapGenerateMethod:Default,ElementsNum:[int[],int[],int[]],TutorialElementsData:[],TutorialPluginsData:[],}");
+}
+
+// A field left out of a record's field list would still load (extra members are ignored) and
+// hold its default; distinct values in every field show each one read and shown in its place.
+TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
+  // Read table by table: the ids here point nowhere, which only the checks across tables refuse.
+  const MapTable<loc::Localization> texts(
+      "TbLocalization", Json::parse(R"([{"Key":"T_1","CN":"c","EN":"e","JA":"j"}])"), "loc_tblocalization.json");
+  const MapTable<tech::TechTree> trees(
+      "TbTechTree",
+      Json::parse(R"([{"TechTreeID":"t","TechTreeNodeList":[{"NodeID":"n","IndexX":1,"IndexY":2,"ChildNodes":["m"],)"
+                  R"("UnlockCost":3,"BindBoostID":"b"}]}])"),
+      "tech_tbtechtree.json");
+  Json tutorial = testing::level("l", 0);
+  tutorial["Deep"] = 2;
+  tutorial["ChildIndex"] = 3;
+  tutorial["PlantID"] = "p";
+  tutorial["RewardType"] = 1;
+  tutorial["RewardID"] = "r";
+  tutorial["TutorialElementsData"] = Json::array({Json::array({1})});
+  tutorial["TutorialPluginsData"] = Json::array({"1", "0", "Plugin_13"});
+  const MapTable<map::Chapter> chapters("TbChapter", Json::array({testing::chapter("c", Json::array({tutorial}))}),
+                                        "map_tbchapter.json");
+
+  EXPECT_EQ(texts.Get("T_1")->ToString(), "{ Key:T_1,CN:c,EN:e,JA:j,}");
+  EXPECT_EQ(trees.Get("t")->ToString(),
+            "{ TechTreeID:t,TechTreeNodeList:[{ NodeID:n,IndexX:1,IndexY:2,ChildNodes:[m],UnlockCost:3,"
+            "BindBoostID:b,}],}");
+  EXPECT_EQ(chapters.Get("c")->ToString(),
+            "{ ChapterID:c,Level:[{ LevelID:l,Deep:2,ChildIndex:3,PlantID:p,RewardType:Plugin,RewardID:r,Cost:5,"
+            "MapGenerateMethod:Tutorial,ElementsNum:[int[]],TutorialElementsData:[int[]],"
+            "TutorialPluginsData:[1,0,Plugin_13],}],}");
 }
 
 TEST(RecordReading, ItemExpiryIsOptional) {
@@ -143,7 +175,7 @@ TEST(RecordReading, ItemUpgradeResolvesAfterAllItemsAreRead) {
 TEST(RecordReading, Vectors) {
   const Json object{{"x", 1.5}, {"y", -2}, {"z", 0.1}, {"w", 3}};
   RecordReader reader(object, "f.json", "#0");
-  const vector4 v = vector4::Deserializevector4(reader);
+  const vector4 v(reader);
   EXPECT_EQ(v.Z, 0.1f);
   EXPECT_EQ(v.ToString(), "{ x:1.5,y:-2,z:0.1,w:3,}");
   EXPECT_EQ(vector2(reader).ToString(), "{ x:1.5,y:-2,}");

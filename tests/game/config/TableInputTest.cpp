@@ -103,7 +103,7 @@ class TableFolder : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& info : kTableInfos) {
-      fs::copy_file(fs::path(testing::sharedTablesDir()) / tableFileName(info.name), folder / tableFileName(info.name));
+      fs::copy_file(fs::path(testing::traceTablesDir()) / tableFileName(info.name), folder / tableFileName(info.name));
     }
   }
   void TearDown() override {

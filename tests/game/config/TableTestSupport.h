@@ -1,4 +1,4 @@
-// Helpers for the table tests: an in-memory table source that starts from the shared tables and
+// Helpers for the table tests: an in-memory table source that starts from the trace tables and
 // lets a test replace one table's text, and a minimal valid record of each table.
 #pragma once
 
@@ -14,14 +14,14 @@
 
 namespace ember::cfg::testing {
 
-inline std::string sharedTablesDir() { return std::string(EMBER_SHARED_DIR) + "/traces/tables"; }
+inline std::string traceTablesDir() { return std::string(EMBER_TEST_DATA_DIR) + "/traces/tables"; }
 
 // Table texts by bare name; records every request in order.
 class MemorySource {
  public:
-  // Starts with the seven shared tables.
+  // Starts with the seven trace tables.
   MemorySource() {
-    const TableSource folder = folderTableSource(sharedTablesDir());
+    const TableSource folder = folderTableSource(traceTablesDir());
     for (const auto& info : kTableInfos) texts[std::string(info.name)] = folder(info.name).value();
   }
 

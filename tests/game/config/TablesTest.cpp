@@ -1,4 +1,4 @@
-// The table set as the game loads it: the shipped tables, the load order, document order,
+// The table set as the game loads it: the trace tables, the load order, document order,
 // lookups, and records that outlive the set they came from.
 
 #include "tests/game/config/TableTestSupport.h"
@@ -16,8 +16,8 @@ namespace {
 
 using testing::MemorySource;
 
-TEST(Tables, LoadsTheSharedTables) {
-  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+TEST(Tables, LoadsTheTraceTables) {
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
 
   EXPECT_EQ(tables->TbItem().DataList().size(), 0u);
   EXPECT_EQ(tables->TbBoost().DataList().size(), 10u);
@@ -51,15 +51,6 @@ TEST(Tables, LoadsTheSharedTables) {
   EXPECT_EQ(tables->TbPlugin().Get("Plugin_15")->Arg1, "2");
   EXPECT_TRUE(tables->TbPlugin().Get("Plugin_1")->IsActiveOnce);
   EXPECT_EQ(tables->TbBoost().Get("Boost_EnergyCapacity_2")->Arg1, "90000");
-}
-
-TEST(Tables, ShippedRulesDataIsTheSharedTables) {
-  const auto shipped = loadTablesFromFolder(std::string(EMBER_SOURCE_DIR) + "/assets/Config/Json");
-  const auto shared = loadTablesFromFolder(testing::sharedTablesDir());
-  EXPECT_EQ(shipped->recordCount(), shared->recordCount());
-  for (std::size_t i = 0; i < shared->TbPlugin().DataList().size(); ++i) {
-    EXPECT_EQ(shipped->TbPlugin().DataList().at(i)->ToString(), shared->TbPlugin().DataList().at(i)->ToString());
-  }
 }
 
 TEST(Tables, AsksForEachTableOnceInTheFixedOrder) {
@@ -116,7 +107,7 @@ TEST(Tables, RootShapesGiveRecordsOrNone) {
 }
 
 TEST(Tables, GetNamesTableAndKeyWhileGetOrDefaultGivesNull) {
-  const auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
   EXPECT_EQ(tables->TbPlugin().GetOrDefault("Plugin_99"), nullptr);
   EXPECT_EQ(tables->TbItem().GetOrDefault(7), nullptr);
   try {
@@ -131,12 +122,12 @@ TEST(Tables, GetNamesTableAndKeyWhileGetOrDefaultGivesNull) {
 }
 
 TEST(Tables, RecordsOutliveTheSetThatLoadedThem) {
-  auto tables = loadTablesFromFolder(testing::sharedTablesDir());
+  auto tables = loadTablesFromFolder(testing::traceTablesDir());
   const auto plugin = tables->TbPlugin().Get("Plugin_15");
   const auto level = tables->TbChapter().Get("2")->Level.at(0);
   std::weak_ptr<const Tables> oldSet = tables;
 
-  tables = loadTablesFromFolder(testing::sharedTablesDir());  // a restart replaces the set
+  tables = loadTablesFromFolder(testing::traceTablesDir());  // a restart replaces the set
   EXPECT_TRUE(oldSet.expired());
   EXPECT_EQ(plugin->ID, "Plugin_15");
   EXPECT_EQ(plugin->Arg1, "2");

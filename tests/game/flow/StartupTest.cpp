@@ -83,7 +83,7 @@ TEST(Startup, WithTheDefaultPlatformAFirstStartLeavesTheScreenRootAndARestartMov
 
 TEST(Startup, ConsentStoredStartsThePlatformLayerDuringTheConsentPanel) {
   SceneStart start(false, true);
-  EXPECT_EQ(Mgr::I()->PlatformMgr()->Platform()->GetPlatform(), EPlatform::Default);
+  EXPECT_EQ(Mgr::PlatformMgr()->Platform()->GetPlatform(), EPlatform::Default);
   EXPECT_EQ(RuntimeDataMgr::Instance()->Platform, EPlatform::Default);
   EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 1);
 }

@@ -26,7 +26,7 @@ class ConfigMgrTest : public ::testing::Test {
   void copyGoodTables() {
     fs::remove_all(m_root);
     fs::create_directories(folder());
-    for (const auto& entry : fs::directory_iterator(fs::path(EMBER_SHARED_DIR) / "traces/tables"))
+    for (const auto& entry : fs::directory_iterator(fs::path(EMBER_TEST_DATA_DIR) / "traces/tables"))
       fs::copy_file(entry.path(), folder() / entry.path().filename());
     eng::Resources::setRoot(m_root);
   }

@@ -31,7 +31,7 @@ TEST(PlatformMgr, TheAdapterFollowsThePlatformKind) {
         Case{EPlatform::Steam, false, EPlatform::Default}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     ModelWorld world;
-    PlatformMgr& platform = *Mgr::I()->PlatformMgr();
+    PlatformMgr& platform = *Mgr::PlatformMgr();
     platform.platformType = c.kind;
     platform.Init();
     EXPECT_EQ(platform.Platform() != nullptr, c.adapter);
@@ -48,13 +48,13 @@ TEST(StartupPanels, TheConsentPanelWaitsUntilAgreedAndAgreesAtOnceLater) {
   ASSERT_TRUE(TestUIMgr::Instance()->TryGet("PrivacyPanel", panel));
   ASSERT_NE(panel, nullptr);
   panel->OnAgreeClick();  // not scrolled far enough: nothing
-  EXPECT_EQ(Mgr::I()->PlatformMgr()->Platform(), nullptr);
+  EXPECT_EQ(Mgr::PlatformMgr()->Platform(), nullptr);
   panel->OnVerticalValueChange(0.8f);
   panel->OnAgreeClick();
-  EXPECT_EQ(Mgr::I()->PlatformMgr()->Platform(), nullptr) << "0.8 does not count as seen";
+  EXPECT_EQ(Mgr::PlatformMgr()->Platform(), nullptr) << "0.8 does not count as seen";
   panel->OnVerticalValueChange(0.81f);
   panel->OnAgreeClick();
-  EXPECT_NE(Mgr::I()->PlatformMgr()->Platform(), nullptr);
+  EXPECT_NE(Mgr::PlatformMgr()->Platform(), nullptr);
   EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 1);
   EXPECT_FALSE(TestUIMgr::Instance()->TryGet("PrivacyPanel", panel)) << "agreeing destroys the panel";
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 
+#include "game/config/Tables.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/ConfigMgr.h"
@@ -30,9 +31,6 @@
 
 namespace ember::test {
 namespace {
-
-constexpr const char* kTableNames[] = {"sample_tbitem",    "tech_tbboost",  "tech_tbtechtree", "loc_tblocalization",
-                                       "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"};
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -63,11 +61,17 @@ class Describer final : public MessageFieldVisitor {
 
 }  // namespace
 
-TableTexts TableTexts::traceTables() {
+TableTexts TableTexts::fromFolder(const std::filesystem::path& folder) {
   TableTexts t;
-  const std::filesystem::path folder = std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables";
-  for (const char* name : kTableNames) t.texts[name] = readFile(folder / (std::string(name) + ".json"));
+  for (const cfg::TableInfo& info : cfg::kTableInfos) {
+    const std::string name(info.name);
+    t.texts[name] = readFile(folder / (name + ".json"));
+  }
   return t;
+}
+
+TableTexts TableTexts::traceTables() {
+  return fromFolder(std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables");
 }
 
 std::string describeMessage(const IEventMessage& message) {
@@ -123,12 +127,12 @@ void ModelWorld::enter(std::string_view levelId) {
   idle();
 }
 
-ember::Player& ModelWorld::player() const { return *Mgr::I()->Player(); }
+ember::Player& ModelWorld::player() const { return *Mgr::Player(); }
 ember::Energy& ModelWorld::energy() const { return *player().Energy(); }
 ember::Energy_Overflow& ModelWorld::container() const { return *player().EnergyOverflow(); }
 ember::Plugin& ModelWorld::inventory() const { return *player().Plugin(); }
 ember::Spaceship& ModelWorld::ship() const { return *player().Spaceship(); }
-ember::LevelManager& ModelWorld::levels() const { return *Mgr::I()->LevelManager(); }
+ember::LevelManager& ModelWorld::levels() const { return *Mgr::LevelManager(); }
 
 std::vector<std::string> ModelWorld::messages(const std::vector<std::string_view>& filter) const {
   if (filter.empty()) return m_messages;

@@ -32,7 +32,8 @@ namespace ember::test {
 // The seven tables as JSON text by table name ("tech_tbboost").
 struct TableTexts {
   std::map<std::string, std::string> texts;
-  static TableTexts traceTables();  // ../shared/traces/tables
+  static TableTexts fromFolder(const std::filesystem::path& folder);  // <name>.json of each table
+  static TableTexts traceTables();                                    // tests/data/traces/tables
   TableTexts& set(std::string name, std::string json) {
     texts[std::move(name)] = std::move(json);
     return *this;

@@ -7,7 +7,6 @@
 #include "game/framework/GridPos.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/SkillHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
@@ -72,14 +71,6 @@ TEST(PluginFactory, AKindWithoutARecordUsesTheNeutronEmitterRecord) {
   EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Plugin_Plug的数据配置"});
 }
 
-TEST(PluginFactory, EachLookupNamesTheMissingIdInItsOwnWords) {
-  ReactorBoard board;
-  EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_404"), nullptr);
-  EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Id为Plugin_404的Plugin"});
-  ASSERT_TRUE(PluginHelper::CopyPluginElement("Plugin_3"));
-  EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_3")->Id(), "Plugin_3");
-}
-
 TEST(PluginFactory, WithoutTheFallbackRecordTheTablesDoNotLoad) {
   // A copy of a kind without its record would fail in play; the tables are refused at load instead.
   TableTexts tables = boardTables();
@@ -136,15 +127,13 @@ TEST_F(PluginGeometry, LinesRunFromThePluginOutward) {
 
 TEST_F(PluginGeometry, FacingCellIsTheInnerNeighbour) {
   const struct {
-    GridPos slot, facing, opposite;
+    GridPos slot, facing;
   } cases[] = {
-      {{0, 3}, {1, 3}, {6, 3}}, {{3, 0}, {3, 1}, {3, 6}}, {{6, 3}, {5, 3}, {0, 3}},
-      {{3, 6}, {3, 5}, {3, 0}}, {{3, 3}, {0, 0}, {0, 0}},  // on no edge
+      {{0, 3}, {1, 3}}, {{3, 0}, {3, 1}}, {{6, 3}, {5, 3}}, {{3, 6}, {3, 5}}, {{3, 3}, {0, 0}},  // on no edge
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(at(c.slot));
     EXPECT_EQ(PluginElement_V2::GetPluginElementPos(board.map(), c.slot), c.facing);
-    EXPECT_EQ(PluginElement_V2::GetRelativePos(board.map(), c.slot), c.opposite);
   }
 }
 
@@ -179,12 +168,17 @@ TEST_F(PluginGeometry, EmitOfNothingStillReportsTheCellItChose) {
 }
 
 TEST_F(PluginGeometry, APluginMarkedFireOnceStillFiresAtEveryFiring) {
-  // Plugin_1's record has IsActiveOnce: the mark is only set by a use nothing makes.
+  board.lay("0,0,0,0,0/0,0,0,0,0/1,1,1,1,1/0,0,0,0,0/0,0,0,0,0");
   board.place({0, 3}, "Plugin_NeutronExtender");  // IsActiveOnce in the tables
   PluginElement_V2& p = *board.map().GetGrid({0, 3})->PluginElement();
   ASSERT_TRUE(p.IsActiveOnce());
-  p.StartRoundHandler();
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(p.IsTriggerLogic());
+  for (int firing = 1; firing <= 3; ++firing) {
+    SCOPED_TRACE(firing);
+    board.clearMessages();
+    board.map().ActivePlugins(board.world().container());
+    EXPECT_EQ(board.messages({"PluginElementGiveBackEvent"}).size(), 1u);
+  }
+  EXPECT_EQ(board.map().GetElement({3, 3})->Value(), 8) << "doubled at each of the three firings";
 }
 
 // --- the kinds: one firing on a hand-made board -----------------------------------------------

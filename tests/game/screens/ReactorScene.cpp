@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
+#include "game/config/Tables.h"
 #include "game/content/GameScene.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/flow/GameMain.h"
@@ -27,20 +28,17 @@
 
 namespace views_test {
 
-namespace {
-constexpr const char* kTables[] = {"sample_tbitem",    "tech_tbboost",  "tech_tbtechtree", "loc_tblocalization",
-                                   "tech_tbspaceship", "map_tbchapter", "plugin_tbplugin"};
-}  // namespace
-
 ReactorScene::ReactorScene(double step, std::uint32_t seed) : m_game(eng::test::GameOptions{.step = step}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
              ("emberark-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   const auto json = m_assets / "Config" / "Json";
   std::filesystem::create_directories(json);
-  const auto tables = std::filesystem::path(EMBER_SHARED_DIR) / "traces" / "tables";
-  for (const char* t : kTables)
-    std::filesystem::copy_file(tables / (std::string(t) + ".json"), json / (std::string(t) + ".json"));
+  const auto tables = std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables";
+  for (const ember::cfg::TableInfo& info : ember::cfg::kTableInfos) {
+    const std::string file = std::string(info.name) + ".json";
+    std::filesystem::copy_file(tables / file, json / file);
+  }
   m_oldRoot = eng::Resources::root();
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();
@@ -64,7 +62,7 @@ ReactorScene::~ReactorScene() {
 }
 
 void ReactorScene::enter(std::string_view levelId) {
-  ember::LevelManager* levels = ember::Mgr::I()->LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager();
   ember::Level_V2* level = levels->GetLevel(levelId);
   if (!level) throw std::invalid_argument("no level " + std::string(levelId));
   levels->EnterLevel(*level);
@@ -87,7 +85,7 @@ ember::SimUI_Element& ReactorScene::view(ember::GridPos cell) {
 }
 
 ember::Map& ReactorScene::map() {
-  ember::Map* m = ember::Mgr::I()->LevelManager()->NowMap();
+  ember::Map* m = ember::Mgr::LevelManager()->NowMap();
   if (!m) throw std::logic_error("no current map");
   return *m;
 }

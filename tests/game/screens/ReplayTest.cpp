@@ -258,9 +258,9 @@ TEST(Replay, AMoveStepAfterTheLevelWasLeftStillHandsTheBallToTheTargetView) {
   ReactorScene s;
   s.enter("sparse");
   s.frames(3);
-  ember::Mgr::I()->LevelManager()->ExitLevel();
+  ember::Mgr::LevelManager()->ExitLevel();
   s.frames(1);
-  ASSERT_EQ(ember::Mgr::I()->LevelManager()->NowMap(), nullptr);
+  ASSERT_EQ(ember::Mgr::LevelManager()->NowMap(), nullptr);
   const eng::Ref<eng::Object> ball = ReactorScene::view({2, 4}).Balls.front();
   ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set({2, 4}, {2, 3}));
   s.frames(1);
