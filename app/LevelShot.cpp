@@ -2,10 +2,11 @@
 
 #include "app/LevelShot.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 
+#include "game/config/ShownText.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
@@ -19,9 +20,7 @@
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/ui/AnimationTimelineController.h"
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace app {
 
@@ -49,11 +48,7 @@ bool replayRunning() {
 
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData,
                     const std::string& page) {
-  if (privateData) {
-    const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    eng::App::setDataFolder(data);
-  }
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
 
   ember::RegisterGameScene();  // by its index, so the lose page's restart can reload it
   world.loadSceneNow(ember::kGameSceneIndex);
@@ -62,7 +57,9 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   ember::RunStart::StartRun(seed);
   ember::LevelManager* levels = ember::Mgr::LevelManager();
   ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
-  if (!level) throw eng::UsageError("no level \"" + levelId + "\" in the chapter; give a LevelID of map_tbchapter");
+  if (!level)
+    throw eng::UsageError("no level " + ember::cfg::shownText(levelId) +
+                          " in the chapter; give a LevelID of map_tbchapter");
   levels->EnterLevel(*level);
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
   if (!page.empty()) selectPage(page);

@@ -3,11 +3,14 @@
 // --level enters a level of the chapter (and --react starts its reaction) the way `shot` does.
 
 #include "engine/core/App.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlFonts.h"
 
 #include "app/Command.h"
 #include "app/SceneOptions.h"
+#include "game/config/ShownText.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,8 +23,8 @@ int play(std::span<const std::string> args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto error = app::readSceneOption(args, i, options);
     if (!error) {
-      std::fprintf(stderr, "emberark play: unknown argument \"%s\"; usage: emberark play %s\n", args[i].c_str(),
-                   app::kSceneOptionsUsage);
+      std::fprintf(stderr, "emberark play: unknown argument %s; usage: emberark play %s\n",
+                   ember::cfg::shownText(args[i]).c_str(), app::kSceneOptionsUsage);
       return 2;
     }
     if (!error->empty()) {
@@ -43,9 +46,19 @@ int play(std::span<const std::string> args) {
                  e.what());
     return 1;
   }
+  if (!eng::installSdlFonts()) {
+    std::fprintf(stderr,
+                 "emberark play: no usable font, the game would show no text; install fonts-noto-cjk "
+                 "(scripts/setup) or set EMBERARK_FONT to a font file\n");
+    return 1;
+  }
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 120});
   app::setUpScene(world, options, /*privateData=*/false);
   eng::App::run(world, static_cast<std::uint64_t>(options.frames));
+  if (const std::string& error = eng::Prefs::writeError(); !error.empty()) {
+    std::fprintf(stderr, "emberark play: the preferences were not saved: %s\n", error.c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -32,11 +32,16 @@ inline constexpr const char* kSceneOptionsUsage =
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& options);
 // The error when the options do not fit together, or empty.
 std::string checkSceneOptions(const SceneOptions& options);
-// Builds what the options name. privateData: preferences go to a temporary folder (shots).
+// Builds what the options name; a game scene first checks the assets folder and its tables
+// (eng::UsageError or cfg::TableFormatError naming the folder or file). privateData: preferences stay in memory, no
+// file (shots).
 void setUpScene(eng::World& world, const SceneOptions& options, bool privateData);
 // "level cross, reacting", "primitives", "0".
 std::string describeScene(const SceneOptions& options);
 
-bool parseCount(const std::string& text, long long& out);
+// The error for an option's value that is no decimal integer in [lo, hi] ("--seed 5000000000 is
+// out of range [0, 4294967295]"), or empty with the value in out.
+std::string valueError(const std::string& option, const std::string& value, std::int64_t lo, std::int64_t hi,
+                       std::int64_t& out);
 
 }  // namespace app

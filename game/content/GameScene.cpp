@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
+#include "game/config/JsonText.h"
 #include "game/config/TableFormatError.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
@@ -41,7 +42,7 @@ namespace {
 
 constexpr float kScanLineCount = 270;  // four-pixel line pairs on a 1080-pixel screen, as the designs show
 
-using Json = nlohmann::ordered_json;
+using cfg::Json;
 
 std::string describe(const Json& v) {
   if (v.is_string()) return "the text " + v.dump();
@@ -83,12 +84,7 @@ constexpr std::array<std::pair<std::string_view, EPlatform>, 3> kPlatforms{
 }  // namespace
 
 GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_view file) {
-  Json root;
-  try {
-    root = Json::parse(jsonText);
-  } catch (const Json::exception& e) {
-    throw cfg::TableFormatError(std::string(file), "", "", "JSON text", e.what());
-  }
+  const Json root = cfg::parseJsonText(jsonText, std::string(file), /*rootHoldsRecords=*/false);
   if (!root.is_object()) throw cfg::TableFormatError(std::string(file), "", "", "an object", describe(root));
   GameSceneSettings s;
   s.layerLimit = readInt(root, "layerLimit", s.layerLimit, 0, file);
