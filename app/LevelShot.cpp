@@ -8,9 +8,16 @@
 
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/EnergyEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
+#include "game/run/RunFlags.h"
+#include "game/run/RuntimeDataMgr.h"
+#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/ui/AnimationTimelineController.h"
 
 #include <filesystem>
 #include <string>
@@ -20,16 +27,36 @@ namespace app {
 
 namespace {
 constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin ring) before a reaction
+
+// As the player does: through the page's tab.
+void selectPage(const std::string& page) {
+  ember::RuntimeDataMgr* data = ember::RuntimeDataMgr::Instance();
+  const auto tab = data ? data->Pages.find(page) : decltype(data->Pages)::iterator{};
+  if (!data || tab == data->Pages.end() || !tab->second) {
+    std::string known;
+    if (data)
+      for (const auto& [name, _] : data->Pages) known += (known.empty() ? "" : ", ") + name;
+    throw eng::UsageError("no page \"" + page + "\" has a tab; give one of " + known);
+  }
+  tab->second->OnSelect();
+}
+
+bool replayRunning() {
+  const auto* queue = ember::AnimationTimelineController::Instance();
+  return queue && (queue->IsAnimationRunning() || queue->WaitingCount() > 0);
+}
 }  // namespace
 
-void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData) {
+void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData,
+                    const std::string& page) {
   if (privateData) {
     const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     eng::App::setDataFolder(data);
   }
 
-  world.batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
+  ember::RegisterGameScene();  // by its index, so the lose page's restart can reload it
+  world.loadSceneNow(ember::kGameSceneIndex);
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   world.runFrame();  // the cell views start and subscribe
   ember::RunStart::StartRun(seed);
@@ -38,7 +65,19 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   if (!level) throw eng::UsageError("no level \"" + levelId + "\" in the chapter; give a LevelID of map_tbchapter");
   levels->EnterLevel(*level);
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
+  if (!page.empty()) selectPage(page);
   if (react) ember::PlayerHelper::StartLink();
+}
+
+void announceLoss() {
+  ember::RunFlags::IsGameOver = true;
+  ember::EventBus::SendMessage(ember::ReferencePool::Spawn<ember::GameOverEvent>());
+}
+
+long long runUntilReplayEnds(eng::World& world, long long maxFrames) {
+  long long n = 0;
+  for (; n < maxFrames && replayRunning(); ++n) world.runFrame();
+  return n;
 }
 
 }  // namespace app

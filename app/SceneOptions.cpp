@@ -30,13 +30,16 @@ std::optional<std::string> readSceneOption(std::span<const std::string> args, st
     o.react = true;
     return "";
   }
-  if (!hasValue || (a != "--scene" && a != "--level" && a != "--seed" && a != "--frames")) return std::nullopt;
+  if (!hasValue || (a != "--scene" && a != "--level" && a != "--seed" && a != "--frames" && a != "--page"))
+    return std::nullopt;
   const std::string& v = args[++i];
   long long n = 0;
   if (a == "--scene") {
     o.scene = v;
   } else if (a == "--level") {
     o.level = v;
+  } else if (a == "--page") {
+    o.page = v;
   } else if (a == "--seed") {
     if (!parseCount(v, n) || n < 0 || n > 4294967295LL)
       return "--seed takes a whole number from 0 to 4294967295, got \"" + v + "\"";
@@ -51,12 +54,13 @@ std::optional<std::string> readSceneOption(std::span<const std::string> args, st
 std::string checkSceneOptions(const SceneOptions& o) {
   if (o.react && o.level.empty()) return "--react needs --level ID (the level whose reaction is shown)";
   if (!o.level.empty() && !o.scene.empty()) return "give --scene or --level, not both";
+  if (!o.page.empty() && o.level.empty()) return "--page needs --level ID (pages are the game scene's)";
   return "";
 }
 
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
   if (!o.level.empty()) {
-    setUpLevelShot(world, o.level, o.react, o.seed, privateData);
+    setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
     return;
   }
   const std::string scene = !o.scene.empty()                ? o.scene
@@ -74,7 +78,8 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
 }
 
 std::string describeScene(const SceneOptions& o) {
-  if (!o.level.empty()) return "level " + o.level + (o.react ? ", reacting" : "");
+  if (!o.level.empty())
+    return "level " + o.level + (o.page.empty() ? "" : ", page " + o.page) + (o.react ? ", reacting" : "");
   if (!o.scene.empty()) return o.scene;
   return eng::Scenes::has(kStartScene) ? std::to_string(kStartScene) : "primitives";
 }

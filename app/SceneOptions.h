@@ -1,6 +1,7 @@
 // SceneOptions: the scene choice that `play` and `shot` share: --scene NAME (primitives, text or
-// a scene index), or --level ID [--react] [--seed N] for the game scene with a level entered, and
-// --frames N. Each command parses its own extra options first and hands the rest here.
+// a scene index), or --level ID [--react] [--seed N] [--page NAME] for the game scene with a level
+// entered (and a page selected through its tab), and --frames N. Each command parses its own extra options first and
+// hands the rest here.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,13 @@ struct SceneOptions {
   std::string scene;   // empty: the game's first scene when registered, else the primitives
   std::string level;   // a LevelID of the chapter; empty: no level entered
   bool react = false;  // with level: start its reaction
+  std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none
   std::uint32_t seed = 1;
   long long frames = 0;  // 0: the command's own default
 };
 
-inline constexpr const char* kSceneOptionsUsage = "[--scene NAME | --level ID [--react] [--seed N]] [--frames N]";
+inline constexpr const char* kSceneOptionsUsage =
+    "[--scene NAME | --level ID [--react] [--seed N] [--page NAME]] [--frames N]";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).

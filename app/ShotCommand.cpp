@@ -1,12 +1,14 @@
 // emberark shot: renders a scene offscreen with SDL's software renderer (no display needed) and
 // writes the last frame as a 1920x1080 PNG. The scene is the one `play` would show unless named;
-// --level shoots the game scene with that level entered, --react N frames into its reaction.
+// --level shoots the game scene with that level entered, --react N frames into its reaction
+// (--settle: N frames after its replay has ended), --page NAME on that page, --lose after a loss.
 
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/sdl/OffscreenBackend.h"
 
 #include "app/Command.h"
+#include "app/LevelShot.h"
 #include "app/SceneOptions.h"
 
 #include <cstdio>
@@ -15,15 +17,27 @@
 
 namespace {
 
-constexpr long long kDefaultFrames = 3;  // start hooks run in frame 1; a few frames settle the picture
+constexpr long long kSettleFrameCap = 200000;  // about 28 minutes of replay at 120 frames a second
+constexpr long long kDefaultFrames = 3;        // start hooks run in frame 1; a few frames settle the picture
 
 int shot(std::span<const std::string> args) {
-  const std::string usage = std::string("usage: emberark shot --out FILE.png ") + app::kSceneOptionsUsage;
+  const std::string usage =
+      std::string("usage: emberark shot --out FILE.png [--settle] [--lose] ") + app::kSceneOptionsUsage;
   std::string out;
+  bool settle = false;
+  bool lose = false;
   app::SceneOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       out = args[++i];
+      continue;
+    }
+    if (args[i] == "--settle") {
+      settle = true;
+      continue;
+    }
+    if (args[i] == "--lose") {
+      lose = true;
       continue;
     }
     const auto error = app::readSceneOption(args, i, options);
@@ -37,6 +51,8 @@ int shot(std::span<const std::string> args) {
     }
   }
   std::string problem = out.empty() ? "--out FILE.png is required" : app::checkSceneOptions(options);
+  if (problem.empty() && settle && !options.react)
+    problem = "--settle needs --react (it waits for the reaction's replay)";
   if (!problem.empty()) {
     std::fprintf(stderr, "emberark shot: %s; %s\n", problem.c_str(), usage.c_str());
     return 2;
@@ -46,6 +62,8 @@ int shot(std::span<const std::string> args) {
   eng::OffscreenBackend& offscreen = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
   app::setUpScene(world, options, /*privateData=*/true);
+  if (settle) app::runUntilReplayEnds(world, kSettleFrameCap);
+  if (lose) app::announceLoss();
   eng::App::run(world, static_cast<std::uint64_t>(frames));
   offscreen.savePng(out);
   std::printf("emberark shot: %s, %lld frames, 1920x1080 -> %s\n", app::describeScene(options).c_str(), frames,
@@ -55,7 +73,8 @@ int shot(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "shot",
-    .usage = std::string("--out FILE.png ") + app::kSceneOptionsUsage + "  render offscreen to a 1920x1080 PNG",
+    .usage = std::string("--out FILE.png [--settle] [--lose] ") + app::kSceneOptionsUsage +
+             "  render offscreen to a 1920x1080 PNG; --settle: after the reaction's replay; --lose: the run lost",
     .run = shot,
 }};
 

@@ -8,13 +8,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tessellate.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
 #include "game/ui/SimUI_Cursor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace ember {
 
@@ -28,6 +36,39 @@ constexpr eng::Vec2 kNumBoxOffset{2.6f, 2.2f};
 constexpr eng::Vec2 kNumBoxSize{3.0f, 1.9f};
 constexpr float kNumTextSize = 1.25f;
 constexpr int kSortingOrder = 200;  // over cells and balls
+// Over a control the ring gains four ticks and four dots around it (layout pixels).
+constexpr int kMarkImageSize = 200;
+constexpr float kTickFrom = 56, kTickTo = 76, kTickHalfWidth = 1.6f;
+constexpr float kDotDistance = 88, kDotRadius = 11;
+// The hover information window: up and right of the finger, two lines wide enough for a plugin's text.
+constexpr eng::Vec2 kInfoOffset{2.4f, 4.2f};
+constexpr eng::Vec2 kInfoSize{15.2f, 3.0f};
+constexpr float kInfoTextSize = 28.0f / kWorldPixelsPerUnit;
+constexpr float kInfoPadding = 0.45f;
+
+// The over-a-control marks, drawn once: pale with a soft edge, transparent elsewhere.
+std::shared_ptr<const eng::Sprite> controlMarks() {
+  static const std::shared_ptr<const eng::Sprite> sprite = [] {
+    const float c = kMarkImageSize / 2.0f;
+    std::vector<std::uint32_t> pixels(kMarkImageSize * kMarkImageSize, 0);
+    for (int y = 0; y < kMarkImageSize; ++y) {
+      for (int x = 0; x < kMarkImageSize; ++x) {
+        const float dx = std::abs(static_cast<float>(x) + 0.5f - c), dy = std::abs(static_cast<float>(y) + 0.5f - c);
+        const float along = std::max(dx, dy), across = std::min(dx, dy);
+        float inside = 0;  // signed distance, positive inside a mark
+        if (along >= kTickFrom && along <= kTickTo) inside = kTickHalfWidth - across;
+        inside = std::max(inside, kDotRadius - std::hypot(along - kDotDistance, across));
+        const float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+        if (alpha > 0)
+          pixels[static_cast<std::size_t>(y * kMarkImageSize + x)] =
+              eng::Image::pack(150, 200, 158, static_cast<std::uint8_t>(alpha * 255));
+      }
+    }
+    auto image = std::make_shared<const eng::Image>(kMarkImageSize, kMarkImageSize, std::move(pixels), "CursorMarks");
+    return std::make_shared<const eng::Sprite>("CursorMarks", image, eng::IntRect{}, kWorldPixelsPerUnit);
+  }();
+  return sprite;
+}
 
 eng::Object* buildCursor(eng::Object* parent) {
   eng::CollisionLayers::define(SimUI_Cursor::kCollisionLayer);
@@ -61,6 +102,32 @@ eng::Object* buildCursor(eng::Object* parent) {
   cursor->Kuang = box;
   cursor->Text = text;
   box->setActive(false);  // shown by ShowNum
+
+  auto* marks = eng::createObject("Marks", c)->addComponent<eng::SpriteRenderer>();
+  marks->sortingOrder = kSortingOrder;
+  cursor->SR = marks;
+  cursor->NormalSprite = nullptr;  // away from controls the ring alone
+  cursor->ButtonSprite = controlMarks();
+
+  eng::Object* info = eng::createObject("Window", c);
+  info->setLocalPosition(kInfoOffset);
+  auto* infoFrame = info->addComponent<eng::FrameRenderer>();
+  infoFrame->size = kInfoSize;
+  infoFrame->cut = 0.5f;
+  infoFrame->fillColor = P::background;
+  infoFrame->lineColor = P::pale;
+  infoFrame->lineWidth = kRingWidth;
+  infoFrame->sortingOrder = kSortingOrder + 3;
+  auto* infoText = eng::createObject("Text", info)->addComponent<eng::TextRenderer>();
+  infoText->object().setLocalPosition({-kInfoSize.x / 2 + kInfoPadding, 0});
+  infoText->size = kInfoTextSize;
+  infoText->color = P::pale;
+  infoText->verticalAlign = eng::VAlign::Middle;
+  infoText->boxWidth = kInfoSize.x - 2 * kInfoPadding;
+  infoText->sortingOrder = kSortingOrder + 4;
+  cursor->window = info;
+  cursor->infoText = infoText;
+  info->setActive(false);  // shown by ShowInfo
   return c;
 }
 }  // namespace

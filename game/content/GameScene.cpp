@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 
 #include "game/config/TableFormatError.h"
+#include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
 #include "game/content/ReactorPanelTemplates.h"
 #include "game/content/ReactorTemplates.h"
@@ -23,11 +24,13 @@
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeMgr.h"
 #include "game/run/Mgr.h"
+#include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/NavigationController.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/CRTController.h"
 #include "game/ui/CRTRenderFeature.h"
+#include "game/ui/ColorMgr.h"
 #include "game/ui/SimUI_Cursor.h"
 
 #include <nlohmann/json.hpp>
@@ -161,10 +164,12 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
 void BuildGameScene(const GameSceneSettings& settings) {
   eng::Object* simUI = BuildGameModel(settings);
   RegisterReactorViewTemplates();
+  RegisterChromeTemplates();
 
   // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
   //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
   eng::createObject("AnimationTimelineController")->addComponent<AnimationTimelineController>();
+  eng::createObject("ColorMgr")->addComponent<ColorMgr>();  // before any coloured view is created
   eng::Object* camera = eng::createObject("Main Camera");
   camera->addComponent<eng::Camera>()->orthographicSize = kCameraHalfHeight;
   auto* scanLines = camera->addComponent<CRTRenderFeature>();
@@ -194,7 +199,13 @@ void BuildGameScene(const GameSceneSettings& settings) {
   //     later queues its steps before a view created earlier. The grid manager is the page's
   //     last view, so its pause before a layer comes first among that layer's steps; it makes
   //     its 25 cell views when it starts (x outer, y inner), so cell (5, 5) queues first.
-  eng::Resources::instantiate(kReactorPage, simUI);
+  //     The grid shows on the reactor and the plugin room.
+  eng::Resources::instantiate(
+      kReactorPage,
+      MakePageRoot("ReactorPageRoot", simUI, {std::string(RAM::ENGINEROOMPAGE), std::string(RAM::ENGINEERROOMPAGE)}));
+
+  // 11. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
+  BuildChrome(simUI);
 }
 
 void RegisterGameScene(std::function<GameSceneSettings()> settings) {

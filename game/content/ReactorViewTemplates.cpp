@@ -37,9 +37,10 @@ namespace {
 namespace Palette = eng::Palette;
 
 // --- the look, read off the reactor design (pixels at kWorldPixelsPerUnit)
-constexpr int kReactorSize = 7;                                 // cells, the edge slots included
-constexpr eng::Vec3 kGridOrigin{-25.125f, -9.5625f};            // cell (0, 0): pixel (290, 795) of the design
-constexpr float kCellFrameSize = 116.0f / kWorldPixelsPerUnit;  // a 4-pixel gap between cells
+constexpr int kReactorSize = 7;                                   // cells, the edge slots included
+constexpr eng::Vec3 kGridOrigin{-25.125f, -9.5625f};              // cell (0, 0): pixel (290, 795) of the design
+constexpr float kCellFrameSize = 116.0f / kWorldPixelsPerUnit;    // a 4-pixel gap between cells
+constexpr float kCellControlSize = 112.0f / kWorldPixelsPerUnit;  // wider apart than the cursor's 0.1-unit point
 constexpr float kThinLine = 2.0f / kWorldPixelsPerUnit;
 constexpr float kOuterLine = 3.0f / kWorldPixelsPerUnit;
 constexpr float kOuterMargin = 9.0f / kWorldPixelsPerUnit;  // reactor frame around the cells
@@ -269,12 +270,14 @@ eng::Object* buildCellView(eng::Object* parent) {
   return root;
 }
 
-// --- the cell control: a touch box over the whole pitch, so a finger between frames still hits
+// --- the cell control: a touch box a little inside the pitch. Boxes that touched let a finger
+// sliding to a neighbour be in both for a frame: the new cell's enter, then the old one's exit,
+// hid the number box the new cell had just shown.
 
 eng::Object* buildGridControl(eng::Object* parent) {
   eng::Object* root = eng::createObject("SimUI_Grid", parent);
   auto* button = root->addComponent<SimUI_Button_Grid>();
-  button->_triggerSize = {kReactorCellSpace, kReactorCellSpace};
+  button->_triggerSize = {kCellControlSize, kCellControlSize};
   return root;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Pointer.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/run/RuntimeDataMgr.h"
@@ -48,6 +49,8 @@ void SimUI_Cursor::onUpdate() {
   if (RuntimeDataMgr* data = RuntimeDataMgr::Instance())
     if (data->PlayerCurrentHandPlugin && touches > 0) data->PlayerCurrentHandPlugin->setPosition(p);
   if (_touchCountLastFrame == 0 && touches > 0) _firstTouchPosition = p;
+  // Mouse as touch: with no button held this pointer is parked, so the system's one shows instead.
+  eng::Pointer::setVisible(touches <= 0);
 }
 
 // Runs after the controls' per-frame handlers, so a drop onto a slot or the recycle control in

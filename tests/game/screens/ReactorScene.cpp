@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
@@ -20,6 +21,7 @@
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
+#include "game/ui/SimUI_Button.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -28,7 +30,8 @@
 
 namespace views_test {
 
-ReactorScene::ReactorScene(double step, std::uint32_t seed) : m_game(eng::test::GameOptions{.step = step}) {
+ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered)
+    : m_game(eng::test::GameOptions{.step = step}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
              ("emberark-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -45,7 +48,12 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed) : m_game(eng::test::
   ember::GameMain::IsGameOver = false;
   ember::GameMain::IsReplay = false;
 
-  m_game.build([] { ember::BuildGameScene({}); });
+  if (registered) {
+    ember::RegisterGameScene([] { return ember::GameSceneSettings{}; });
+    m_game.loadScene(ember::kGameSceneIndex);
+  } else {
+    m_game.build([] { ember::BuildGameScene({}); });
+  }
   m_game.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   m_game.runFrame();  // the cell views start and subscribe
   ember::RunStart::StartRun(seed);
@@ -105,6 +113,23 @@ int ReactorScene::pile(ember::GridPos cell) {
 std::size_t ReactorScene::waitingSteps() {
   const auto* queue = ember::AnimationTimelineController::Instance();
   return queue ? queue->WaitingCount() : 0;
+}
+
+void ReactorScene::tapObject(std::string_view name) {
+  eng::Object* object = eng::find(name);
+  if (!object) throw std::invalid_argument("no active object named " + std::string(name));
+  eng::Vec3 at = object->position();
+  if (const auto* control = object->getComponent<ember::SimUI_Button>()) at = at + control->_triggerCenter;
+  m_game.touchDown(screenOf(at));
+  m_game.runFrames(2);  // the cursor moves in the first, the control sees it in the second
+  m_game.touchUp();
+  m_game.runFrames(2);  // the touch ends in the first; a new one may land in the next
+}
+
+eng::Vec2 ReactorScene::screenOf(eng::Vec3 world) {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera) throw std::logic_error("no main camera");
+  return camera->worldToScreen(world);
 }
 
 eng::Vec3 worldAtPixel(float x, float y) {

@@ -23,7 +23,8 @@ namespace views_test {
 
 class ReactorScene {
  public:
-  explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1);
+  // registered: the scene is loaded by its index, as the game does, so a restart can reload it.
+  explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1, bool registered = false);
   ~ReactorScene();
   ReactorScene(const ReactorScene&) = delete;
   ReactorScene& operator=(const ReactorScene&) = delete;
@@ -41,6 +42,12 @@ class ReactorScene {
   static int balls(ember::GridPos cell);                   // live balls in the cell's list
   static int pile(ember::GridPos cell);                    // the model's pile, -1 without one
   static std::size_t waitingSteps();                       // display steps not yet begun
+
+  // A finger on the named object's control (its box centre, or the object without one), held for
+  // the two frames a control needs to see a tap, then lifted for two; runs four frames. Throws when no
+  // active object has that name.
+  void tapObject(std::string_view name);
+  static eng::Vec2 screenOf(eng::Vec3 world);  // touch coordinates (y up) of a world point
 
  private:
   std::filesystem::path m_assets;

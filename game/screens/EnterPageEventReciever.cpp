@@ -1,0 +1,30 @@
+// EnterPageEventReciever: the page root's enter and exit.
+
+#include "game/screens/EnterPageEventReciever.h"
+
+#include "engine/feedback/FeedbackPlayer.h"
+
+#include "game/framework/EventBus.h"
+#include "game/framework/Listener.h"
+#include "game/framework/event/ScreenEvents.h"
+
+namespace ember {
+
+void EnterPageEventReciever::onStart() {
+  EventBus::AddListener<Evt_EnterPage>(Listener::Of<&EnterPageEventReciever::OnRecievenEvent>(this));
+  _listening = true;
+}
+
+void EnterPageEventReciever::onDestroy() {
+  if (_listening) EventBus::RemoveListener<Evt_EnterPage>(Listener::Of<&EnterPageEventReciever::OnRecievenEvent>(this));
+}
+
+void EnterPageEventReciever::OnRecievenEvent(Evt_EnterPage& message) {
+  if (PageNames.contains(message.PageName)) {
+    if (FBs_EnterPage) FBs_EnterPage->play();
+  } else if (PageNames.contains(message.LeavingPageName)) {
+    if (FBs_ExitPage) FBs_ExitPage->play();
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,193 @@
+// The message window in the real scene: its queue of texts, the tap's hide and show steps behind
+// the shared display-step queue, and the three one-shot hooks.
+
+#include "tests/game/screens/ReactorScene.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/text/TextRenderer.h"
+
+#include "game/screens/WindowMgr.h"
+#include "game/ui/AnimationTimelineController.h"
+#include "game/ui/OneShotAction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ember::AnimationTimelineController;
+using ember::OneShotAction;
+using ember::WindowMgr;
+using views_test::ReactorScene;
+
+using Calls = std::vector<std::string>;
+
+TEST(OneShotAction, RunsEveryActionOnceInOrderAndKeepsOnesAddedWhileRunning) {
+  OneShotAction once;
+  Calls calls;
+  once.Add([&] { calls.push_back("a"); });
+  once.Add([&] {
+    calls.push_back("b");
+    once.Add([&] { calls.push_back("added by b"); });
+  });
+  once.Add(nullptr);  // nothing to run
+  EXPECT_FALSE(once.Empty());
+  once.Run();
+  EXPECT_EQ(calls, (Calls{"a", "b"}));
+  EXPECT_FALSE(once.Empty()) << "the action added while running waits for the next run";
+  once.Run();
+  once.Run();
+  EXPECT_EQ(calls, (Calls{"a", "b", "added by b"}));
+  EXPECT_TRUE(once.Empty());
+}
+
+struct WindowScene : ReactorScene {
+  WindowMgr& window = *WindowMgr::instance();
+  Calls calls;
+
+  std::string shown() const { return window.Content->text; }
+  bool open() const { return eng::find("Window") != nullptr; }  // the look is active while shown
+  void tap() { tapObject("WindowMgr"); }
+  // Until the window's steps have played (a tap queues a hide and a show).
+  void settle() {
+    for (int i = 0; i < 600 && (waitingSteps() > 0 || AnimationTimelineController::GetIsAnimationRunning()); ++i)
+      frames(1);
+    frames(2);
+  }
+  void hook(OneShotAction& hook, std::string name) {
+    hook.Add([this, name] { calls.push_back(name); });
+  }
+  void hookAll() {
+    hook(window.OnShow_Once, "show");
+    hook(window.OnShowEnd_Once, "show end");
+    hook(window.OnHideEnd_Once, "hide end");
+  }
+};
+
+TEST(WindowMgr, ThreeTextsShowOneATapAndTheLastTapClosesTheWindow) {
+  WindowScene s;
+  s.hookAll();
+  s.window.ShowWindows({"one", "two", "three"});
+  EXPECT_EQ(s.shown(), "one");
+  s.frames(60);  // a tap while the show sequence plays is dropped
+  EXPECT_TRUE(s.open());
+  EXPECT_TRUE(s.calls.empty()) << "ShowWindows runs none of the hooks";
+
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.shown(), "two");
+  EXPECT_EQ(s.calls, (Calls{"show"}));
+  s.hook(s.window.OnShow_Once, "show");  // each showing by a tap runs it once
+
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.shown(), "three");
+  EXPECT_EQ(s.calls, (Calls{"show", "show", "show end"}));
+  EXPECT_TRUE(s.open());
+
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"show", "show", "show end", "hide end"}));
+  EXPECT_FALSE(s.open());
+  EXPECT_EQ(s.shown(), "three") << "the show step after the last close shows nothing";
+
+  s.tap();  // hidden: the button is off
+  s.settle();
+  EXPECT_EQ(s.calls.size(), 4u);
+}
+
+TEST(WindowMgr, ShowingTheOnlyTextRunsTheShowEndAtOnce) {
+  WindowScene s;
+  s.hookAll();
+  s.window.AddContentInList("alone");
+  EXPECT_TRUE(s.calls.empty());
+  s.window.ShowWindow();
+  EXPECT_EQ(s.shown(), "alone");
+  EXPECT_EQ(s.calls, (Calls{"show", "show end"}));
+  s.window.ShowWindow();  // nothing waits: the text stays
+  EXPECT_EQ(s.shown(), "alone");
+}
+
+TEST(WindowMgr, ASecondCallerReplacesTheTextAndBothCloseActionsRunOnTheOneClose) {
+  WindowScene s;
+  s.window.ShowWindows({"A"});
+  s.hook(s.window.OnHideEnd_Once, "first caller");
+  s.frames(3);
+  s.window.ShowWindows({"B"});
+  s.hook(s.window.OnHideEnd_Once, "second caller");
+  EXPECT_EQ(s.shown(), "B");
+  s.frames(60);
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"first caller", "second caller"}));
+}
+
+TEST(WindowMgr, NewTextsWaitBehindAnOlderWaitingOne) {
+  WindowScene s;
+  s.window.AddContentInList("older");
+  s.window.ShowWindows({"new 1", "new 2"});
+  EXPECT_EQ(s.shown(), "older");
+  EXPECT_EQ(s.window.contentList, (std::vector<std::string>{"new 1", "new 2"}));
+}
+
+// Taps while the window's own steps still wait behind a long replay step are not dropped: each
+// queues a hide and a show, so three taps skip ahead three texts.
+TEST(WindowMgr, TapsQueuedBehindAReplaySkipAheadAsManyTexts) {
+  WindowScene s;
+  s.window.ShowWindows({"1", "2", "3", "4", "5"});
+  s.frames(60);  // the show sequence has ended
+  AnimationTimelineController::AddAnimation(2.0f, nullptr, nullptr);
+  s.frames(2);
+  for (int i = 0; i < 3; ++i) s.tap();
+  EXPECT_EQ(s.shown(), "1") << "the taps wait behind the replay";
+  EXPECT_EQ(ReactorScene::waitingSteps(), 6u);
+  s.settle();
+  EXPECT_EQ(s.shown(), "4");
+}
+
+TEST(WindowMgr, ATapWhileASequencePlaysIsDropped) {
+  WindowScene s;
+  s.window.ShowWindows({"1", "2"});
+  ASSERT_TRUE(s.window.FBs_ShowWindow->isPlaying());
+  s.window.OnClick();
+  EXPECT_EQ(ReactorScene::waitingSteps(), 0u);
+}
+
+TEST(WindowMgr, TheCloseHookAddedFromInsideItselfRunsAtTheNextClose) {
+  WindowScene s;
+  s.window.OnHideEnd_Once.Add([&s] {
+    s.calls.push_back("close 1");
+    s.hook(s.window.OnHideEnd_Once, "added while closing");
+  });
+  s.window.ShowWindows({"1"});
+  s.frames(60);
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"close 1"}));
+  s.window.ShowWindows({"2"});
+  s.frames(60);
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"close 1", "added while closing"}));
+}
+
+TEST(WindowMgr, BeforeItsFirstTextTheWindowIgnoresTaps) {
+  WindowScene s;
+  s.hook(s.window.OnHideEnd_Once, "hide end");
+  s.tap();
+  s.settle();
+  EXPECT_TRUE(s.calls.empty());
+  EXPECT_FALSE(s.window.FBs_HideWindow->isPlaying());
+  EXPECT_FALSE(s.open());
+  s.window.ShowWindows({"first"});
+  s.frames(60);
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"hide end"}));
+}
+
+}  // namespace
