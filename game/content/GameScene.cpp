@@ -188,11 +188,15 @@ void BuildGameScene(const GameSceneSettings& settings) {
   //      before the reactor page: for a layer's message the grid manager's pause must still come
   //      first, so the counter and the readouts show the layer when the pause has passed. The
   //      bridge's card list exists (empty) until the bridge page brings its own.
+  //      The readouts show on the reactor only, the rest on every game page.
   eng::createObject("NavigationController")->addComponent<NavigationController>();
   RegisterReactorPanelTemplates();
-  for (std::string_view panel :
-       {kEnergyBarTemplate, kReactorReadoutsTemplate, kTravelReadoutTemplate, kStartLinkButtonTemplate})
-    eng::Resources::instantiate(panel, simUI);
+  eng::Object* everyPage = MakePageRoot("ReactorChromeRoot", simUI, GamePages());
+  eng::Resources::instantiate(kEnergyBarTemplate, everyPage);
+  eng::Resources::instantiate(kReactorReadoutsTemplate,
+                              MakePageRoot("ReactorReadoutsRoot", simUI, {std::string(RAM::ENGINEROOMPAGE)}));
+  eng::Resources::instantiate(kTravelReadoutTemplate, everyPage);
+  eng::Resources::instantiate(kStartLinkButtonTemplate, everyPage);
 
   // 10. The reactor page under the screen root. Views subscribe when they start, in creation
   //     order, and the bus calls the newest listener first: for one message, a view created

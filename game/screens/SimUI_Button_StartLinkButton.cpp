@@ -2,6 +2,7 @@
 
 #include "game/screens/SimUI_Button_StartLinkButton.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/text/TextRenderer.h"
@@ -94,6 +95,10 @@ void SimUI_Button_StartLinkButton::onDestroy() {
 void SimUI_Button_StartLinkButton::TestCursor() {
   const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (data && data->IsLinkRunning) return;  // no hover and no click until the replay has been shown
+  if (_heldUntilLift) {
+    if (eng::Input::touchCount() > 0) return;
+    _heldUntilLift = false;
+  }
   SimUI_Button::TestCursor();
 }
 
@@ -138,6 +143,9 @@ void SimUI_Button_StartLinkButton::OnRecieveStartLinkCostValueChange(StartLinkCo
 
 void SimUI_Button_StartLinkButton::OnRecievenEvent(Evt_EnterPage& message) {
   if (message.PageName == RAM::ENGINEROOMPAGE) {
+    // The finger that opened the page (on the off-page control in this very place) must not
+    // also start the reaction: the button waits for it to lift.
+    _heldUntilLift = eng::Input::touchCount() > 0;
     _isEnable = true;
     if (DisableButton) DisableButton->setEnabled(false);
     Play(FBs_Show);

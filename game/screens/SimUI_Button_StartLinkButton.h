@@ -69,6 +69,8 @@ class SimUI_Button_StartLinkButton final : public SimUI_Button {
  private:
   static void SelectPage(std::string_view page);
   void OnDisableButtonClick();
+
+  bool _heldUntilLift = false;  // entered the reactor page under a finger: no cursor test until it lifts
 };
 
 }  // namespace ember
