@@ -44,11 +44,11 @@ constexpr float px(float pixels) { return pixels / kWorldPixelsPerUnit; }
 
 // --- the look (layout pixels)
 constexpr float kTabCenterX = 110;
-constexpr float kTabFirstCenterY = 114.5f;
-constexpr float kTabPitch = 213.3f;
-constexpr eng::Vec2 kTabSize{184, 204};
-constexpr float kTabIconRise = 24;   // icon centre above the tab's centre
-constexpr float kTabLabelDrop = 53;  // label centre below it
+constexpr float kTabFirstCenterY = 117;
+constexpr float kTabPitch = 213;
+constexpr eng::Vec2 kTabSize{184, 200};
+constexpr float kTabIconRise = 27;   // icon centre above the tab's centre
+constexpr float kTabLabelDrop = 50;  // label centre below it
 constexpr float kLabelEm = 34;
 constexpr float kCut = 14;
 constexpr float kLine = 2;

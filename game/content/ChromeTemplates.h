@@ -37,7 +37,7 @@ inline constexpr eng::Vec2 kBottomPanelCenterPx{750, 969};
 inline constexpr eng::Vec2 kBottomPanelSizePx{1462, 194};
 
 // An empty page root under parent, in view while one of pages is current and moved to kOffstage
-// when the tabs leave them. Before the first page change it stays in view.
+// when the tabs leave them (or first enter another page). Before the first page change it stays in view.
 eng::Object* MakePageRoot(std::string name, eng::Object* parent, PageSet pages);
 
 void RegisterChromeTemplates();

@@ -8,6 +8,8 @@
 #include "game/framework/Listener.h"
 #include "game/framework/event/ScreenEvents.h"
 
+#include <utility>
+
 namespace ember {
 
 void EnterPageEventReciever::onStart() {
@@ -20,9 +22,10 @@ void EnterPageEventReciever::onDestroy() {
 }
 
 void EnterPageEventReciever::OnRecievenEvent(Evt_EnterPage& message) {
+  const bool first = !std::exchange(_placed, true);
   if (PageNames.contains(message.PageName)) {
     if (FBs_EnterPage) FBs_EnterPage->play();
-  } else if (PageNames.contains(message.LeavingPageName)) {
+  } else if (first || PageNames.contains(message.LeavingPageName)) {
     if (FBs_ExitPage) FBs_ExitPage->play();
   }
 }

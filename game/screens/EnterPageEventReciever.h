@@ -1,7 +1,9 @@
 // EnterPageEventReciever: shows and hides one page root when the page tabs switch. It stands for a
 // set of pages (the grid and the chrome are on several): entering one of them plays FBs_EnterPage,
-// leaving one for a page outside the set plays FBs_ExitPage. The scene's sequences move the root
-// out of view rather than switching it off, so its routines and delayed draws keep running.
+// leaving one for a page outside the set plays FBs_ExitPage, and so does the scene's first page
+// change when it enters none of them (a root starts in view, and with no tab current nothing is
+// left). The scene's sequences move the root out of view rather than switching it off, so its
+// routines and delayed draws keep running.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -36,6 +38,7 @@ class EnterPageEventReciever final : public eng::Component {
 
  private:
   bool _listening = false;
+  bool _placed = false;  // a page change has shown or hidden the root
 };
 
 }  // namespace ember

@@ -44,7 +44,9 @@ struct PageProbe {
 
 std::string tabOf(std::string_view page) { return "Tab_" + std::string(page); }
 
-SimUI_Button_TopRoomSelector& tab(std::string_view page) { return *RuntimeDataMgr::Instance()->Pages.at(std::string(page)); }
+SimUI_Button_TopRoomSelector& tab(std::string_view page) {
+  return *RuntimeDataMgr::Instance()->Pages.at(std::string(page));
+}
 
 bool drawnSelected(std::string_view page) {
   return tab(page).object().getComponent<eng::FrameRenderer>()->fillColor == eng::Palette::bright;
@@ -131,6 +133,10 @@ TEST(PageTabs, PageRootsMoveOutOfViewOffTheirPagesAndBack) {
       {RAM::MAINMENUPAGE, false, false}, {RAM::NAVIGATIONPAGE, false, true},  {RAM::ENGINEROOMPAGE, true, true},
   };
   EXPECT_TRUE(inView("ReactorPageRoot")) << "in view before the first page change";
+  tab(RAM::NAVIGATIONPAGE).OnSelect();  // leaves no page, yet the grid is not the bridge's
+  s.frames(1);
+  EXPECT_FALSE(inView("ReactorPageRoot"));
+  EXPECT_TRUE(inView("Tabs"));
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.select));
     tab(step.select).OnSelect();
