@@ -70,7 +70,7 @@ constexpr eng::Vec2 kContainerPanel = box(171, 735);
 constexpr float kLabelSize = 28;
 constexpr float kLayerNumberSize = 200;
 constexpr float kReadoutSize = 42;
-constexpr float kReadoutSpacing = 1.23f;  // the design's 76-pixel line pitch
+constexpr float kReadoutSpacing = 1.245f;  // the design's 76-pixel line pitch
 constexpr int kContainerSegments = 18;
 constexpr float kContainerPitch = 31;
 constexpr eng::Vec2 kContainerSegment = box(106, 23);
@@ -80,10 +80,10 @@ constexpr float kContainerNumberSize = 52;
 // Bottom panel: the travel readout left, the start button right.
 constexpr float kTravelSize = 35;
 constexpr float kTravelSpacing = 1.18f;
-constexpr eng::Vec3 kButtonCentre = at(1699.5f, 968);
-constexpr eng::Vec2 kButton = box(403, 196);
+constexpr eng::Vec3 kButtonCentre = at(1700.5f, 969.5f);
+constexpr eng::Vec2 kButton = box(400, 193);
 constexpr float kButtonCut = 22;
-constexpr float kTitleSize = 50;
+constexpr float kTitleSize = 58;
 constexpr float kCostSize = 32;
 
 // Sorting orders inside the default layer: panels under their contents.
@@ -210,7 +210,7 @@ eng::Object* buildReadouts(eng::Object* parent) {
 
   // The five readout lines.
   eng::Object* readouts = &panel("ReadoutPanel", root, kReadoutPanelCentre, kReadoutPanel, kPanelCut)->object();
-  auto* lines = text("Dis", readouts, at(1140, 452), kReadoutSize, kFigure, eng::HAlign::Left, eng::VAlign::Top);
+  auto* lines = text("Dis", readouts, at(1140, 449), kReadoutSize, kFigure, eng::HAlign::Left, eng::VAlign::Top);
   lines->lineSpacing = kReadoutSpacing;
 
   // "容器": the container's fill bar and its size.
@@ -298,7 +298,7 @@ class StartLinkButtonLook final : public eng::Component {
 eng::Object* buildStartLinkButton(eng::Object* parent) {
   auto* frame = panel("StartLinkButton", parent, kButtonCentre, kButton, kButtonCut);
   eng::Object* root = &frame->object();
-  auto* title = text("Title", root, at(1701, 950), kTitleSize, kLabel, eng::HAlign::Center);
+  auto* title = text("Title", root, at(1701, 947), kTitleSize, kLabel, eng::HAlign::Center);
   title->bold = true;
   title->text = std::string(SimUI_Button_StartLinkButton::kNoPlugin);  // no map, no plugin yet
   auto* cost = text("Num", root, at(1700, 1018), kCostSize, Palette::mid, eng::HAlign::Center);
