@@ -296,6 +296,8 @@ TEST(EnergyBar, RisesAreDrawnLateAndFallsAtOnce) {
   s.seconds(0.2);
   EXPECT_EQ(BarScene::number(), "250");
   EXPECT_NEAR(BarScene::ratio(), 0.5f, 1e-4f);
+  EXPECT_EQ(eng::find("EnergyBar")->findChild("Segments")->getComponent<ember::SegmentStrip>()->LitCount(), 13)
+      << "of 27: the segments whose middle the mask covers";
   EXPECT_TRUE(energyBar().FBs_OnChange->isPlaying());
 
   BarScene::change(250, 500);  // no change: drawn as a fall
