@@ -10,6 +10,7 @@
 #include "game/config/TableFormatError.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
+#include "game/content/ReactorPanelTemplates.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/content/StartupPanelTemplates.h"
@@ -26,6 +27,7 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/screens/NavigationController.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/CRTController.h"
 #include "game/ui/CRTRenderFeature.h"
@@ -175,6 +177,20 @@ void BuildGameScene(const GameSceneSettings& settings) {
   RegisterCursorTemplate();
   if (auto* cursor = eng::Resources::instantiate(kCursorTemplate))
     eng::findComponent<RuntimeDataMgr>()->Cursor = cursor->getComponent<SimUI_Cursor>();
+
+  // 10a. The reactor readouts, the energy bar and the bottom panel's readout and start button,
+  //      before the reactor page: for a layer's message the grid manager's pause must still come
+  //      first, so the counter and the readouts show the layer when the pause has passed. The
+  //      bridge's card list exists (empty) until the bridge page brings its own.
+  //      The readouts show on the reactor only, the rest on every game page.
+  eng::createObject("NavigationController")->addComponent<NavigationController>();
+  RegisterReactorPanelTemplates();
+  eng::Object* everyPage = MakePageRoot("ReactorChromeRoot", simUI, GamePages());
+  eng::Resources::instantiate(kEnergyBarTemplate, everyPage);
+  eng::Resources::instantiate(kReactorReadoutsTemplate,
+                              MakePageRoot("ReactorReadoutsRoot", simUI, {std::string(RAM::ENGINEROOMPAGE)}));
+  eng::Resources::instantiate(kTravelReadoutTemplate, everyPage);
+  eng::Resources::instantiate(kStartLinkButtonTemplate, everyPage);
 
   // 10. The reactor page under the screen root. Views subscribe when they start, in creation
   //     order, and the bus calls the newest listener first: for one message, a view created
