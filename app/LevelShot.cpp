@@ -15,8 +15,10 @@
 #include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
+#include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/screens/SimUI_Button_StartLinkButton.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/ui/AnimationTimelineController.h"
 
@@ -63,7 +65,16 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   levels->EnterLevel(*level);
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
   if (!page.empty()) selectPage(page);
-  if (react) ember::PlayerHelper::StartLink();
+  if (!react) return;
+  // On the reactor page, as the player starts it: the button's title and replay mark follow.
+  auto* button = eng::findComponent<ember::SimUI_Button_StartLinkButton>();
+  const auto* data = ember::RuntimeDataMgr::Instance();
+  const bool onReactor =
+      data && data->CurrentSelectedButton && data->CurrentSelectedButton->ToWhichPage == ember::RAM::ENGINEROOMPAGE;
+  if (button && onReactor)
+    button->OnClick();
+  else
+    ember::PlayerHelper::StartLink();
 }
 
 void announceLoss() {
