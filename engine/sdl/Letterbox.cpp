@@ -12,4 +12,15 @@ Letterbox Letterbox::fit(Vec2 layout, Vec2 window) {
   return {s, {(window.x - layout.x * s) / 2, (window.y - layout.y * s) / 2}};
 }
 
+ScreenView ScreenView::fit(Vec2 layout, Vec2 window, Vec2 drawable) {
+  return {Letterbox::fit(layout, drawable), window, drawable};
+}
+
+Vec2 ScreenView::pointToLayout(Vec2 windowPoint) const {
+  // A minimised window reports zero sizes: points are then taken as pixels.
+  const float sx = window.x > 0 && drawable.x > 0 ? drawable.x / window.x : 1;
+  const float sy = window.y > 0 && drawable.y > 0 ? drawable.y / window.y : 1;
+  return box.toLayout({windowPoint.x * sx, windowPoint.y * sy});
+}
+
 }  // namespace eng

@@ -31,7 +31,7 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options))
                          "\" video driver; DISPLAY and WAYLAND_DISPLAY are unset)");
   }
   m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
-                              m_options.height, SDL_WINDOW_RESIZABLE);
+                              m_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m_window) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -73,18 +73,16 @@ double SdlBackend::realtime() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-Letterbox SdlBackend::currentLetterbox() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
-  return Letterbox::fit(m_options.layout, {static_cast<float>(w), static_cast<float>(h)});
+ScreenView SdlBackend::currentView() const {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  SDL_GetRendererOutputSize(m_sdlRenderer, &dw, &dh);
+  return ScreenView::fit(m_options.layout, {static_cast<float>(ww), static_cast<float>(wh)},
+                         {static_cast<float>(dw), static_cast<float>(dh)});
 }
 
 void SdlBackend::pollInput(InputState& state) {
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(m_window, &ww, &wh);
-  // Events come in window coordinates; the letterbox is in output pixels. Without high-DPI they match.
-  m_input.setView(Letterbox::fit(m_options.layout, {static_cast<float>(ww), static_cast<float>(wh)}),
-                  {static_cast<float>(ww), static_cast<float>(wh)});
+  m_input.setView(currentView());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
@@ -98,7 +96,7 @@ void SdlBackend::draw(World& world) {
     m_pointerShown = Pointer::visible();
     SDL_ShowCursor(m_pointerShown ? SDL_ENABLE : SDL_DISABLE);
   }
-  m_renderer->draw(buildDrawList(world, m_options.layout), currentLetterbox());
+  m_renderer->draw(buildDrawList(world, m_options.layout), currentView().box);
   SDL_RenderPresent(m_sdlRenderer);
 }
 

@@ -1,6 +1,7 @@
 // SdlBackend: the real window. A resizable SDL2 window showing the 1920x1080 landscape layout
-// scaled uniformly, the bands beside it in the background colour; real frame times; pacing to the
-// frame cap (120); input through SdlInput; the system pointer shown or hidden as eng::Pointer says.
+// scaled uniformly, the bands beside it in the background colour, drawn at the drawable's full
+// pixel size on high-DPI screens; real frame times; pacing to the frame cap (120); input through
+// SdlInput; the system pointer shown or hidden as eng::Pointer says.
 // Supports: [x] mouse as touch 0  [x] real touches (lowest free ids)  [x] mouse release
 //           [x] keys (edges, no repeats)  [x] "Mouse ScrollWheel"  [x] pointer hiding  [x] open URL
 #pragma once
@@ -27,7 +28,7 @@ class NoDisplayError : public std::runtime_error {
 struct SdlWindowOptions {
   std::string title;        // the window title; the application names itself
   Vec2 layout{1920, 1080};  // layout pixels the game is built for
-  int width = 1280;         // window pixels at start; the user may resize
+  int width = 1280;         // window points at start (pixels unless high-DPI); the user may resize
   int height = 720;
 };
 
@@ -46,7 +47,7 @@ class SdlBackend final : public Backend {
   void openURL(const std::string& url) override;
 
  private:
-  Letterbox currentLetterbox() const;
+  ScreenView currentView() const;
 
   SdlWindowOptions m_options;
   SDL_Window* m_window = nullptr;

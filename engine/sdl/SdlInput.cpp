@@ -12,8 +12,8 @@ std::string SdlInput::keyName(SDL_Keycode key) {
   return name;
 }
 
-Vec2 SdlInput::toLayout(Vec2 windowPixels) const {
-  const Vec2 p = m_box.toLayout(windowPixels);
+Vec2 SdlInput::toLayout(Vec2 windowPoint) const {
+  const Vec2 p = m_view.pointToLayout(windowPoint);
   return {p.x, m_layout.y - p.y};
 }
 
@@ -56,7 +56,7 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window.
-      const Vec2 p = toLayout({e.tfinger.x * m_window.x, e.tfinger.y * m_window.y});
+      const Vec2 p = toLayout({e.tfinger.x * m_view.window.x, e.tfinger.y * m_view.window.y});
       const auto source = static_cast<std::int64_t>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN)
         m_touches.press(source, p);

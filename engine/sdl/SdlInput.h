@@ -22,11 +22,8 @@ class SdlInput {
 
   explicit SdlInput(Vec2 layout = {1920, 1080}) : m_layout(layout) {}
 
-  // Where the layout sits in the window, for mapping mouse and finger positions.
-  void setView(Letterbox box, Vec2 windowSize) {
-    m_box = box;
-    m_window = windowSize;
-  }
+  // Where the layout sits on the screen, for mapping mouse and finger positions.
+  void setView(const ScreenView& view) { m_view = view; }
   void handle(const SDL_Event& event);
   void snapshot(InputState& state);  // this frame's input; clears the edges
 
@@ -40,12 +37,11 @@ class SdlInput {
     bool released = false;  // since the last snapshot
     bool upNext = false;    // pressed and released in one frame: report up in the next
   };
-  Vec2 toLayout(Vec2 windowPixels) const;  // origin bottom-left, y up
+  Vec2 toLayout(Vec2 windowPoint) const;  // origin bottom-left, y up
   void buttonEvent(int index, bool down);
 
   Vec2 m_layout;
-  Letterbox m_box;
-  Vec2 m_window{1920, 1080};
+  ScreenView m_view;
   TouchTracker m_touches;
   Vec2 m_mouse;
   Button m_buttons[3];  // [0] unused: the left button is touch 0

@@ -55,6 +55,41 @@ TEST(SdlBackend, RunsFramesOnTheDummyDriver) {
   EXPECT_EQ(world.input().touches.size(), 0u);
 }
 
+SDL_Event click(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+// A click whose press and release both wait in the queue for one frame, in a phone-shaped window:
+// one tap (down this frame, up the next) at the layout pixel under it, past the side band.
+TEST(SdlBackend, ClickWithinOneFrameIsOneTapThroughTheLetterbox) {
+  ScopedEnv env;
+  env.set("SDL_VIDEODRIVER", "dummy");
+  World world(std::make_unique<SdlBackend>(SdlWindowOptions{.width = 2400, .height = 1080}), AppConfig{.frameCap = 0});
+  world.runFrame();
+  SDL_Event down = click(SDL_MOUSEBUTTONDOWN, 350, 756);
+  SDL_Event up = click(SDL_MOUSEBUTTONUP, 350, 756);
+  ASSERT_EQ(SDL_PushEvent(&down), 1) << SDL_GetError();
+  ASSERT_EQ(SDL_PushEvent(&up), 1) << SDL_GetError();
+  world.runFrame();
+  const InputState& tap = world.input();
+  EXPECT_TRUE(tap.mouseDown[0] && tap.mouseHeld[0] && !tap.mouseUp[0]);
+  ASSERT_EQ(tap.touches.size(), 1u);
+  EXPECT_EQ(tap.touches[0].phase, TouchPhase::Began);
+  EXPECT_NEAR(tap.touches[0].position.x, 110, 1e-3);         // 240 window pixels of band on the left
+  EXPECT_NEAR(tap.touches[0].position.y, 1080 - 756, 1e-3);  // y up
+  world.runFrame();
+  EXPECT_TRUE(!world.input().mouseDown[0] && !world.input().mouseHeld[0] && world.input().mouseUp[0]);
+  world.runFrame();
+  EXPECT_TRUE(world.input().touches.empty());
+  EXPECT_FALSE(world.input().mouseUp[0]);
+}
+
 TEST(SdlBackend, WithoutADisplaySaysSo) {
   ScopedEnv env;
   env.set("SDL_VIDEODRIVER", nullptr);

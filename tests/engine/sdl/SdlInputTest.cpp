@@ -28,7 +28,7 @@ SDL_Event key(SDL_Keycode code, bool repeat) {
 TEST(SdlInput, MouseMapsThroughTheLetterboxWithYUp) {
   SdlInput in;
   // A 960x1080 window (portrait-ish): layout scaled by 0.5, centred with bands above and below.
-  in.setView(Letterbox::fit({1920, 1080}, {960, 1080}), {960, 1080});
+  in.setView(ScreenView::fit({1920, 1080}, {960, 1080}, {960, 1080}));
   in.handle(mouseButton(true, 480, 540));
   InputState s;
   in.snapshot(s);
@@ -39,6 +39,26 @@ TEST(SdlInput, MouseMapsThroughTheLetterboxWithYUp) {
   InputState s2;
   in.snapshot(s2);
   EXPECT_TRUE(s2.mouseUp[0]);
+}
+
+// On a high-DPI screen events stay in window points while the letterbox is in drawable pixels.
+TEST(SdlInput, HighDpiPointsMapThroughTheDrawableLetterbox) {
+  SdlInput in;
+  in.setView(ScreenView::fit({1920, 1080}, {1600, 1200}, {3200, 2400}));
+  in.handle(mouseButton(true, 800, 600));  // the window's centre
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 150.0f / 1200;  // the top edge of the layout, below the top band
+  in.handle(finger);
+  InputState s;
+  in.snapshot(s);
+  ASSERT_EQ(s.touches.size(), 2u);
+  EXPECT_NEAR(s.touches[0].position.x, 960, 1e-2);
+  EXPECT_NEAR(s.touches[0].position.y, 540, 1e-2);
+  EXPECT_NEAR(s.touches[1].position.x, 960, 1e-2);
+  EXPECT_NEAR(s.touches[1].position.y, 1080, 1e-2);  // y up: the top edge
 }
 
 TEST(SdlInput, QuickClickStaysDownForTwoFrames) {
@@ -77,7 +97,7 @@ TEST(SdlInput, MouseEventsMadeUpFromTouchesAreDropped) {
 
 TEST(SdlInput, RealFingersAreTouches) {
   SdlInput in;
-  in.setView(Letterbox::fit({1920, 1080}, {1920, 1080}), {1920, 1080});
+  in.setView(ScreenView::fit({1920, 1080}, {1920, 1080}, {1920, 1080}));
   SDL_Event e{};
   e.type = SDL_FINGERDOWN;
   e.tfinger.fingerId = 99;
