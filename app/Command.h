@@ -14,6 +14,7 @@ struct Command {
   std::string name;                                           // the word after "emberark"
   std::string usage;                                          // one line: arguments and what it does
   std::function<int(std::span<const std::string> args)> run;  // args after the name; returns the exit code
+  std::string options;  // for `emberark NAME --help`: one line per option after the usage; may be empty
 };
 
 // All registered commands, sorted by name when listed.

@@ -1,6 +1,8 @@
 // emberark play: opens the game window (SDL) and runs frames until it is closed (or for --frames).
-// Shows the game's first scene once one is registered, the engine's primitives scene until then;
-// --level enters a level of the chapter (and --react starts its reaction) the way `shot` does.
+// Shows the game's first scene as a player meets it; --level enters a level of the chapter (and
+// --page selects a page through its tab, --react starts its reaction) the way `shot` does, for
+// developers. --window WxH sizes the window. Every page change is written to stderr as
+// "emberark play: page NAME", for whoever drives the window from outside (the real-window tests).
 
 #include "engine/core/App.h"
 #include "engine/core/Prefs.h"
@@ -11,6 +13,8 @@
 #include "app/Command.h"
 #include "app/SceneOptions.h"
 #include "game/config/ShownText.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/event/ScreenEvents.h"
 
 #include <cstdio>
 #include <memory>
@@ -18,13 +22,43 @@
 
 namespace {
 
+constexpr app::PixelSize kDefaultWindow{1280, 720};
+
+const std::string kUsage = std::string("[--window WxH] ") + app::kSceneOptionsUsage;
+
+// Observers outlive scene reloads (the lose page's restart), so one lasts the whole session.
+class PageLines {
+ public:
+  PageLines()
+      : m_id(ember::EventBus::AddSendObserver([](const ember::IEventMessage& m) {
+          if (const auto* page = dynamic_cast<const ember::Evt_EnterPage*>(&m))
+            std::fprintf(stderr, "emberark play: page %s\n", ember::cfg::shownText(page->PageName, false).c_str());
+        })) {}
+  ~PageLines() { ember::EventBus::RemoveSendObserver(m_id); }
+  PageLines(const PageLines&) = delete;
+  PageLines& operator=(const PageLines&) = delete;
+
+ private:
+  int m_id;
+};
+
 int play(std::span<const std::string> args) {
   app::SceneOptions options;
+  app::PixelSize window = kDefaultWindow;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--window") {
+      const std::string error =
+          i + 1 >= args.size() ? "--window needs a value" : app::sizeError("--window", args[++i], window);
+      if (!error.empty()) {
+        std::fprintf(stderr, "emberark play: %s\n", error.c_str());
+        return 2;
+      }
+      continue;
+    }
     const auto error = app::readSceneOption(args, i, options);
     if (!error) {
       std::fprintf(stderr, "emberark play: unknown argument %s; usage: emberark play %s\n",
-                   ember::cfg::shownText(args[i]).c_str(), app::kSceneOptionsUsage);
+                   ember::cfg::shownText(args[i]).c_str(), kUsage.c_str());
       return 2;
     }
     if (!error->empty()) {
@@ -38,7 +72,8 @@ int play(std::span<const std::string> args) {
   }
   std::unique_ptr<eng::SdlBackend> backend;
   try {
-    backend = std::make_unique<eng::SdlBackend>(eng::SdlWindowOptions{.title = "Ember Ark"});
+    backend = std::make_unique<eng::SdlBackend>(
+        eng::SdlWindowOptions{.title = "Ember Ark", .width = window.width, .height = window.height});
   } catch (const eng::NoDisplayError& e) {
     std::fprintf(stderr,
                  "emberark play: %s.\nThe game needs a display; without one, run it under a virtual display:\n"
@@ -53,6 +88,7 @@ int play(std::span<const std::string> args) {
     return 1;
   }
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 120});
+  const PageLines pageLines;
   app::setUpScene(world, options, /*privateData=*/false);
   eng::App::run(world, static_cast<std::uint64_t>(options.frames));
   if (const std::string& error = eng::Prefs::writeError(); !error.empty()) {
@@ -64,8 +100,11 @@ int play(std::span<const std::string> args) {
 
 const app::CommandRegistrar registrar{{
     .name = "play",
-    .usage = std::string(app::kSceneOptionsUsage) + "  open the game window",
+    .usage = kUsage + "  open the game window",
     .run = play,
+    .options = std::string("options:\n"
+                           "  --window WxH   the window's size in pixels (default 1280x720), like 2400x1080\n") +
+               app::kSceneOptionsHelp + "  --frames N     close after N frames (default: when the window is closed)\n",
 }};
 
 }  // namespace

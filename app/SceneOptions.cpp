@@ -13,6 +13,7 @@
 #include "game/config/DecimalText.h"
 #include "game/config/ShownText.h"
 #include "game/config/Tables.h"
+#include "game/content/GameScene.h"
 
 #include <filesystem>
 #include <limits>
@@ -21,7 +22,6 @@
 namespace app {
 
 namespace {
-constexpr int kStartScene = 0;  // the game's first scene, by its index
 constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
 constexpr std::int64_t kMaxFrames = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMaxSceneIndex = std::numeric_limits<int>::max();
@@ -50,6 +50,21 @@ std::string valueError(const std::string& option, const std::string& value, std:
   if (parsed.fault != ember::cfg::DecimalValue::Fault::None)
     return ember::cfg::decimalFaultText(option, value, parsed, lo, hi);
   out = parsed.value;
+  return "";
+}
+
+std::string sizeError(const std::string& option, const std::string& value, PixelSize& out) {
+  const std::size_t x = value.find('x');
+  if (x == std::string::npos)
+    return option + " takes WIDTHxHEIGHT in pixels (like 2400x1080), got " + ember::cfg::shownText(value);
+  std::int64_t sides[2] = {0, 0};
+  const std::string parts[2] = {value.substr(0, x), value.substr(x + 1)};
+  const char* names[2] = {"width", "height"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string error = valueError(option + " " + names[i], parts[i], 1, kMaxPixelSide, sides[i]);
+    if (!error.empty()) return error;
+  }
+  out = {static_cast<int>(sides[0]), static_cast<int>(sides[1])};
   return "";
 }
 
@@ -104,9 +119,9 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
     setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
     return;
   }
-  const std::string scene = !o.scene.empty()                ? o.scene
-                            : eng::Scenes::has(kStartScene) ? std::to_string(kStartScene)
-                                                            : "primitives";
+  // The game scene is the one a player meets first, and the lose page's restart reloads it by index.
+  if (!eng::Scenes::has(ember::kGameSceneIndex)) ember::RegisterGameScene();
+  const std::string scene = !o.scene.empty() ? o.scene : std::to_string(ember::kGameSceneIndex);
   if (scene == "primitives") {
     world.batch([] { eng::buildPrimitivesScene(); });
   } else if (scene == "text") {
@@ -125,7 +140,7 @@ std::string describeScene(const SceneOptions& o) {
     return "level " + ember::cfg::shownText(o.level, false) +
            (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");
   if (!o.scene.empty()) return o.scene;
-  return eng::Scenes::has(kStartScene) ? std::to_string(kStartScene) : "primitives";
+  return "the game's first scene";
 }
 
 }  // namespace app

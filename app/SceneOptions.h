@@ -16,7 +16,7 @@ class World;
 namespace app {
 
 struct SceneOptions {
-  std::string scene;   // empty: the game's first scene when registered, else the primitives
+  std::string scene;   // empty: the game's first scene
   std::string level;   // a LevelID of the chapter; empty: no level entered
   bool react = false;  // with level: start its reaction
   std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none
@@ -26,6 +26,14 @@ struct SceneOptions {
 
 inline constexpr const char* kSceneOptionsUsage =
     "[--scene NAME | --level ID [--react] [--seed N] [--page NAME]] [--frames N]";
+// The lines of --help for those options (but --frames, whose default is each command's own).
+inline constexpr const char* kSceneOptionsHelp =
+    "  --scene NAME   primitives, text or a scene index (default: the game's first scene)\n"
+    "  --level ID     the game scene with a run begun and that level entered (a LevelID, like cross)\n"
+    "  --page NAME    with --level: select the page through its tab (NAVIGATION, ENGINEERROOM,\n"
+    "                 ENGINEROOM, LAB)\n"
+    "  --react        with --level: start the level's reaction\n"
+    "  --seed N       with --level: the run's seed (default 1)\n";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).
@@ -38,6 +46,17 @@ std::string checkSceneOptions(const SceneOptions& options);
 void setUpScene(eng::World& world, const SceneOptions& options, bool privateData);
 // "level cross, reacting", "primitives", "0".
 std::string describeScene(const SceneOptions& options);
+
+// A window or picture size in pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+inline constexpr int kMaxPixelSide = 8192;
+
+// Reads "WxH" for option, each side in [1, kMaxPixelSide]: the error to print ("--window width 0
+// is out of range [1, 8192]"), or empty with the size in out.
+std::string sizeError(const std::string& option, const std::string& value, PixelSize& out);
 
 // The error for an option's value that is no decimal integer in [lo, hi] ("--seed 5000000000 is
 // out of range [0, 4294967295]"), or empty with the value in out.

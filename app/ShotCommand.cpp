@@ -1,5 +1,6 @@
 // emberark shot: renders a scene offscreen with SDL's software renderer (no display needed) and
-// writes the last frame as a 1920x1080 PNG. The scene is the one `play` would show unless named;
+// writes the last frame as a 1920x1080 PNG (--size WxH: that size, the layout letterboxed into it
+// as a window of that size shows it). The scene is the one `play` would show unless named;
 // --level shoots the game scene with that level entered, --react N frames into its reaction
 // (--settle: N frames after its replay has ended), --page NAME on that page, --lose after a loss.
 
@@ -24,12 +25,22 @@ constexpr long long kDefaultFrames = 3;        // start hooks run in frame 1; a 
 
 int shot(std::span<const std::string> args) {
   const std::string usage =
-      std::string("usage: emberark shot --out FILE.png [--settle] [--lose] ") + app::kSceneOptionsUsage;
+      std::string("usage: emberark shot --out FILE.png [--size WxH] [--settle] [--lose] ") + app::kSceneOptionsUsage;
   std::string out;
   bool settle = false;
   bool lose = false;
   app::SceneOptions options;
+  app::PixelSize size{1920, 1080};
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--size") {
+      const std::string error =
+          i + 1 >= args.size() ? "--size needs a value" : app::sizeError("--size", args[++i], size);
+      if (!error.empty()) {
+        std::fprintf(stderr, "emberark shot: %s; %s\n", error.c_str(), usage.c_str());
+        return 2;
+      }
+      continue;
+    }
     if (args[i] == "--out") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         std::fprintf(stderr, "emberark shot: --out takes a FILE.png; %s\n", usage.c_str());
@@ -65,7 +76,8 @@ int shot(std::span<const std::string> args) {
     return 2;
   }
   const long long frames = options.frames > 0 ? options.frames : kDefaultFrames;
-  auto backend = std::make_unique<eng::OffscreenBackend>();
+  auto backend = std::make_unique<eng::OffscreenBackend>(
+      eng::Vec2{1920, 1080}, 1.0 / 120.0, eng::Vec2{static_cast<float>(size.width), static_cast<float>(size.height)});
   if (!eng::installSdlFonts()) {
     std::fprintf(stderr,
                  "emberark shot: no usable font, the picture would have no text; install fonts-noto-cjk "
@@ -79,16 +91,23 @@ int shot(std::span<const std::string> args) {
   if (lose) app::announceLoss();
   eng::App::run(world, static_cast<std::uint64_t>(frames));
   offscreen.savePng(out);  // throws naming the file when any write fails
-  std::printf("emberark shot: %s, %lld frames, 1920x1080 -> %s\n", app::describeScene(options).c_str(), frames,
-              ember::cfg::shownText(out, false).c_str());
+  std::printf("emberark shot: %s, %lld frames, %dx%d -> %s\n", app::describeScene(options).c_str(), frames, size.width,
+              size.height, ember::cfg::shownText(out, false).c_str());
   return 0;
 }
 
 const app::CommandRegistrar registrar{{
     .name = "shot",
-    .usage = std::string("--out FILE.png [--settle] [--lose] ") + app::kSceneOptionsUsage +
-             "  render offscreen to a 1920x1080 PNG; --settle: after the reaction's replay; --lose: the run lost",
+    .usage = std::string("--out FILE.png [--size WxH] [--settle] [--lose] ") + app::kSceneOptionsUsage +
+             "  render offscreen to a PNG",
     .run = shot,
+    .options = std::string("options:\n"
+                           "  --out FILE.png where the picture goes (required)\n"
+                           "  --size WxH     the picture's size (default 1920x1080), the layout letterboxed\n"
+                           "                 into it as a window of that size shows it\n"
+                           "  --settle       with --react: after the reaction's replay has ended\n"
+                           "  --lose         after the run is lost\n") +
+               app::kSceneOptionsHelp + "  --frames N     frames to run before the picture (default 3)\n",
 }};
 
 }  // namespace

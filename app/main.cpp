@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (c.name != args[0]) continue;
     const auto rest = std::span<const std::string>(args).subspan(1);
     if (std::any_of(rest.begin(), rest.end(), isHelp)) {
-      std::printf("usage: emberark %s %s\n", c.name.c_str(), c.usage.c_str());
+      std::printf("usage: emberark %s %s\n%s", c.name.c_str(), c.usage.c_str(), c.options.c_str());
       return checkedOutput(c.name.c_str(), 0);
     }
     try {

@@ -16,9 +16,15 @@
 
 namespace eng {
 
-OffscreenBackend::OffscreenBackend(Vec2 size, double step) : m_size(size), m_step(step) {
+namespace {
+Vec2 pictureSize(Vec2 layout, Vec2 surface) { return surface == Vec2{} ? layout : surface; }
+}  // namespace
+
+OffscreenBackend::OffscreenBackend(Vec2 layout, double step, Vec2 surface)
+    : m_layout(layout), m_box(Letterbox::fit(layout, pictureSize(layout, surface))), m_step(step) {
   installSdlImageLoader();
   installSdlFonts();  // text draws only with a real font; a missing one is logged
+  const Vec2 size = pictureSize(layout, surface);
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                              SDL_PIXELFORMAT_ARGB8888);
   if (!m_surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
@@ -37,9 +43,9 @@ OffscreenBackend::~OffscreenBackend() {
 }
 
 void OffscreenBackend::draw(World& world) {
-  const DrawList list = buildDrawList(world, m_size);
+  const DrawList list = buildDrawList(world, m_layout);
   m_lastCommands = list.commands.size();
-  m_renderer->draw(list, Letterbox{});
+  m_renderer->draw(list, m_box);
   SDL_RenderPresent(m_sdlRenderer);  // the software renderer flushes its queue onto the surface here
 }
 

@@ -1,5 +1,6 @@
-// OffscreenBackend: draws every frame with SDL's software renderer into a 1920x1080 surface; no
-// window, no display, no video driver. A fixed time step, no input (tests inject nothing here;
+// OffscreenBackend: draws every frame with SDL's software renderer into a surface (1920x1080, or
+// any size with the layout letterboxed into it as a window shows it); no window, no display, no
+// video driver. A fixed time step, no input (tests inject nothing here;
 // use the headless backend for input), URLs recorded. For `emberark shot`, the stored-image test
 // and the render benchmark.
 // Supports: [ ] input  [x] drawing (software)  [x] PNG shot  [x] last frame as an Image
@@ -21,7 +22,8 @@ namespace eng {
 class OffscreenBackend final : public Backend {
  public:
   // Throws std::runtime_error when SDL cannot make the surface or the software renderer.
-  explicit OffscreenBackend(Vec2 size = {1920, 1080}, double step = 1.0 / 120.0);
+  // layout: what the game is built for; surface: the picture's size, {} for the layout's own.
+  explicit OffscreenBackend(Vec2 layout = {1920, 1080}, double step = 1.0 / 120.0, Vec2 surface = {});
   ~OffscreenBackend() override;
 
   double frameDelta() override {
@@ -31,7 +33,7 @@ class OffscreenBackend final : public Backend {
   double realtime() const override { return m_realtime; }
   void pollInput(InputState&) override {}
   void draw(World& world) override;
-  Vec2 screenSize() const override { return m_size; }
+  Vec2 screenSize() const override { return m_layout; }
   void openURL(const std::string& url) override { m_openedUrls.push_back(url); }
 
   // The last drawn frame. Throws std::runtime_error with SDL's reason when the file cannot be written.
@@ -41,7 +43,8 @@ class OffscreenBackend final : public Backend {
   const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
 
  private:
-  Vec2 m_size;
+  Vec2 m_layout;
+  Letterbox m_box;
   double m_step;
   double m_realtime = 0;
   SDL_Surface* m_surface = nullptr;
