@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace app::testing {
@@ -50,6 +52,9 @@ TEST(CommandLine, EverySubcommandTakesHelp) {
     }
   }
   cases.push_back({"help after other options", {.args = {"shot", "--out", "x.png", "--help"}}, 0, "", "--out"});
+  cases.push_back({"play's options listed", {.args = {"play", "--help"}}, 0, "", "\n  --window WxH "});
+  cases.push_back({"the scene's options listed", {.args = {"play", "--help"}}, 0, "", "\n  --page NAME "});
+  cases.push_back({"shot's options listed", {.args = {"shot", "--help"}}, 0, "", "\n  --size WxH "});
   cases.push_back({"no command", {.args = {}}, 2, "usage: emberark COMMAND", ""});
   cases.push_back({"unknown command", {.args = {"frobnicate"}}, 2, "unknown command \"frobnicate\"", ""});
   expectRuns(cases);
@@ -87,6 +92,23 @@ TEST(CommandLine, OptionValuesAreParsedOnceWithRangeErrors) {
        ""},
       {"empty scene", {.args = {"play", "--scene", ""}}, 2, "--scene takes a scene NAME, got an empty one", ""},
       {"empty output", {.args = {"shot", "--out", ""}}, 2, "--out takes a FILE.png", ""},
+      {"window without a height", {.args = {"play", "--window", "1280"}}, 2, "--window takes WIDTHxHEIGHT", ""},
+      {"window of no width",
+       {.args = {"play", "--window", "0x720"}},
+       2,
+       "--window width 0 is out of range [1, 8192]",
+       ""},
+      {"window without its value", {.args = {"play", "--window"}}, 2, "--window needs a value", ""},
+      {"picture size past the limit",
+       {.args = {"shot", "--out", "x.png", "--size", "2400x99999"}},
+       2,
+       "--size height 99999 is out of range [1, 8192]",
+       ""},
+      {"picture size not a number",
+       {.args = {"shot", "--out", "x.png", "--size", "2400xbig"}},
+       2,
+       "--size height \"big\" is not a decimal integer",
+       ""},
       {"option without its value", {.args = {"shot", "--out", "x.png", "--seed"}}, 2, "--seed needs a value", ""},
       {"no output", {.args = {"shot"}}, 2, "--out FILE.png is required", ""},
       {"unknown option", {.args = {"play", "--bogus"}}, 2, "unknown argument \"--bogus\"", ""},
@@ -192,6 +214,28 @@ TEST(CommandLine, FailedWritesFailTheCommand) {
     if (!c.request.stdoutPath.empty()) continue;
     SCOPED_TRACE(c.name);
     EXPECT_EQ(runEmberark(c.request).out.find("->"), std::string::npos) << "no claim that the picture was written";
+  }
+}
+
+// The width and height a PNG file's header gives.
+std::pair<int, int> pngSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto at = [&](int i) { return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3]; };
+  return {at(16), at(20)};
+}
+
+TEST(CommandLine, ShotTakesTheScreenShapesOfPhonesAndTablets) {
+  const ScratchFolder scratch;
+  for (const auto& [size, width, height] : {std::tuple{"2400x1080", 2400, 1080}, std::tuple{"1600x1200", 1600, 1200}}) {
+    SCOPED_TRACE(size);
+    const std::string out = scratch.path() + "/" + size + ".png";
+    const RunResult r =
+        runEmberark({.args = {"shot", "--out", out, "--size", size, "--level", "cross", "--frames", "1"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string(size) + " -> "), std::string::npos) << r.out;
+    EXPECT_EQ(pngSize(out), std::pair(width, height));
   }
 }
 

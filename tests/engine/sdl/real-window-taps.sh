@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Real clicks through an X server on the game's window at the screen shapes it must fit: 1920x1080,
+# a phone in landscape (2400x1080) and a tablet (1600x1200). Each click goes to the window pixel
+# where the letterbox puts a page tab (or into a band); `emberark play` writes every page it enters,
+# so the pages entered must be exactly the tabs clicked. xdotool's click sends the press and the
+# release back to back, within one frame: the tap must still count once.
+# Usage: real-window-taps.sh EMBERARK. Exits 77 (skipped) without Xvfb or xdotool.
+set -euo pipefail
+exe=${1:?usage: real-window-taps.sh EMBERARK}
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/setup installs the xvfb and xdotool packages)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ ! -f "$work/play.log" ] || { echo "--- the game's log:"; cat "$work/play.log"; }
+  exit 1
+}
+
+# One screen that holds every window below. -displayfd: the server takes a free display number
+# itself, so tests running side by side never race for one.
+Xvfb -displayfd 3 -screen 0 2400x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export EMBERARK_DATA="$work/data"  # the player's own preferences stay untouched
+
+# The tabs' centres in layout pixels (1920x1080, origin top-left), as game/content/ChromeTemplates.cpp
+# places them: one column at x 110, 213 apart from y 117.
+declare -A tab_y=([NAVIGATION]=117 [ENGINEERROOM]=330 [ENGINEROOM]=543 [LAB]=756)
+tab_x=110
+
+wait_for_pages() {  # COUNT: until the game has written that many page lines (10 s at most)
+  for _ in $(seq 100); do
+    [ "$(grep -c '^emberark play: page ' "$work/play.log")" -ge "$1" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+    sleep 0.1
+  done
+  fail "no page line $1 within 10 s"
+}
+
+# Clicks the window pixel of a layout pixel, through the same fit the game uses.
+click_layout() {  # X Y
+  local at
+  at=$(awk -v W="$width" -v H="$height" -v x="$1" -v y="$2" 'BEGIN {
+    s = W / 1920; if (H / 1080 < s) s = H / 1080
+    printf "%d %d", (W - 1920 * s) / 2 + x * s, (H - 1080 * s) / 2 + y * s }')
+  # shellcheck disable=SC2086  # two numbers
+  xdotool mousemove --window "$wid" $at click 1
+}
+
+click_window() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+for size in 1920x1080 2400x1080 1600x1200; do
+  echo "== $size"
+  width=${size%x*}
+  height=${size#*x}
+  rm -f "$work/play.log"
+  "$exe" play --window "$size" --level cross --page ENGINEROOM --frames 7200 2>"$work/play.log" &
+  game_pid=$!
+  wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
+  wait_for_pages 1  # --page selected the reactor's tab: the scene is built and taking input
+  read -r shown_w shown_h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+  [ "$shown_w"x"$shown_h" = "$size" ] || fail "the window is ${shown_w}x$shown_h, not $size"
+
+  expected=(ENGINEROOM)
+  for page in LAB NAVIGATION ENGINEERROOM ENGINEROOM; do
+    case "$page:$size" in
+      # Into a band beside or above the layout first: nothing is there to select.
+      NAVIGATION:2400x1080) click_window 120 "${tab_y[LAB]}" ;;
+      NAVIGATION:1600x1200) click_window 92 60 ;;
+    esac
+    click_layout "$tab_x" "${tab_y[$page]}"
+    expected+=("$page")
+    wait_for_pages "${#expected[@]}"
+  done
+  got=$(sed -n 's/^emberark play: page //p' "$work/play.log" | tr '\n' ' ')
+  [ "$got" = "${expected[*]} " ] || fail "pages entered at $size: $got; expected: ${expected[*]}"
+
+  kill -TERM "$game_pid"  # SDL turns it into a quit: the game closes as from the window's button
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game exited with $status after the quit"
+  echo "pages: $got"
+done
+echo "ok: every click landed on its tab at every screen shape"
