@@ -41,6 +41,10 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export EMBERARK_DATA="$work/data"  # the player's own preferences stay untouched
+# In the sanitizer build: the D-Bus and display libraries SDL loads for a real window leave a few
+# allocations at exit, some in modules already unloaded that no suppression can name. The
+# headless tests check the game's own leaks; here the other checks stay on.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # The tabs' centres in layout pixels (1920x1080, origin top-left), as game/content/ChromeTemplates.cpp
 # places them: one column at x 110, 213 apart from y 117.
@@ -68,6 +72,10 @@ click_layout() {  # X Y
 
 click_window() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 
+# A finger lifted and one put down in the very next frame is the same touch moved, as on a phone,
+# so taps are apart by a pause no hand could shorten (the sanitizer build's frames are slow).
+pause() { sleep 0.4; }
+
 for size in 1920x1080 2400x1080 1600x1200; do
   echo "== $size"
   width=${size%x*}
@@ -84,9 +92,10 @@ for size in 1920x1080 2400x1080 1600x1200; do
   for page in LAB NAVIGATION ENGINEERROOM ENGINEROOM; do
     case "$page:$size" in
       # Into a band beside or above the layout first: nothing is there to select.
-      NAVIGATION:2400x1080) click_window 120 "${tab_y[LAB]}" ;;
-      NAVIGATION:1600x1200) click_window 92 60 ;;
+      NAVIGATION:2400x1080) click_window 120 "${tab_y[LAB]}" && pause ;;
+      NAVIGATION:1600x1200) click_window 92 60 && pause ;;
     esac
+    pause
     click_layout "$tab_x" "${tab_y[$page]}"
     expected+=("$page")
     wait_for_pages "${#expected[@]}"
