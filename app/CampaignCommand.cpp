@@ -45,7 +45,7 @@ using ember::TraceCommand;
 constexpr int kLayerLimit = 500;
 constexpr int kSplitCap = 9999;
 constexpr int kMostPlanets = 24;    // a run that neither wins nor loses by then is cut off
-constexpr int kSearchLayouts = 14;  // layouts the searching player tries on each planet
+constexpr int kSearchLayouts = 24;  // layouts the searching player tries on each planet
 constexpr double kFps = 120.0;
 
 // The 20 edge slots of the 7 by 7 reactor in ring order.
@@ -236,6 +236,7 @@ struct RunStats {
   bool lost = false;
   int planets = 0;
   int depth = 0;
+  bool reachedDeepest = false;
   std::vector<int> layers;
   std::vector<double> replaySeconds;
   std::map<std::string, int> kindPlanets;  // planets on which the kind was placed
@@ -322,6 +323,7 @@ RunStats playRun(const std::string& tables, Style style, std::uint32_t seed) {
   for (;;) {
     ++s.planets;
     s.depth = std::max(s.depth, depth);
+    s.reachedDeepest = depth >= levels()->GetMaxDeep();
     // Lay out the edge.
     if (style == Style::Random) {
       applyLayout(*game,
@@ -388,10 +390,10 @@ RunStats playRun(const std::string& tables, Style style, std::uint32_t seed) {
   return s;
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
 int runCampaign(std::span<const std::string> args) {
@@ -405,27 +407,30 @@ int runCampaign(std::span<const std::string> args) {
   eng::Log::setEcho(false);
   const std::pair<Style, const char*> styles[] = {
       {Style::Random, "random"}, {Style::OneKind, "one-kind"}, {Style::Search, "search"}};
-  std::printf("%-9s %5s %5s %5s %8s %8s %9s %9s %10s %10s\n", "player", "runs", "wins", "lost", "planets", "deepest",
-              "at-depth8", "layers", "replay-s", "replay-max");
+  std::printf("%-9s %4s %4s %4s %4s %7s %6s %8s %7s %9s %9s %9s\n", "player", "runs", "wins", "lost", "cut", "planets",
+              "depth", "deepest", "layers", "replay-s", "replay-p90", "win-s");
   std::map<std::string, int> searchKinds;
   for (const auto& [style, name] : styles) {
-    int wins = 0, lost = 0, deepest = 0;
-    double planets = 0;
-    std::vector<double> layers, seconds;
+    int wins = 0, lost = 0, cut = 0, reached = 0;
+    double planets = 0, depths = 0;
+    std::vector<double> layers, seconds, winSeconds;
     for (int i = 0; i < runs; ++i) {
       const RunStats s = playRun(tables, style, first + static_cast<std::uint32_t>(i));
       wins += s.won;
       lost += s.lost;
+      cut += !s.won && !s.lost;
       planets += s.planets;
-      deepest += s.depth >= 8;
+      depths += s.depth;
+      reached += s.reachedDeepest;
       for (int l : s.layers) layers.push_back(l);
       for (double t : s.replaySeconds) seconds.push_back(t);
+      if (s.won) winSeconds.push_back(s.replaySeconds.back());
       if (style == Style::Search)
         for (const auto& [k, n] : s.kindPlanets) searchKinds[k] += n;
     }
-    const double most = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
-    std::printf("%-9s %5d %5d %5d %8.1f %8s %9d %9.0f %10.1f %10.1f\n", name, runs, wins, lost, planets / runs, "",
-                deepest, median(layers), median(seconds), most);
+    std::printf("%-9s %4d %4d %4d %4d %7.1f %6.1f %8d %7.0f %9.1f %9.1f %9.1f\n", name, runs, wins, lost, cut,
+                planets / runs, depths / runs, reached, quantile(layers, 0.5), quantile(seconds, 0.5),
+                quantile(seconds, 0.9), quantile(winSeconds, 0.5));
     std::fflush(stdout);
   }
   std::printf("\nplanets on which the searching player placed each kind:\n");
