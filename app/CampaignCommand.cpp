@@ -47,6 +47,7 @@ constexpr int kSplitCap = 9999;
 constexpr int kMostPlanets = 24;    // a run that neither wins nor loses by then is cut off
 constexpr int kSearchLayouts = 24;  // layouts the searching player tries on each planet
 constexpr double kFps = 120.0;
+constexpr int kBallFrames = 13;  // a slot view shows each particle a plugin gives as a 0.1-second step
 
 // The 20 edge slots of the 7 by 7 reactor in ring order.
 std::vector<GridPos> ringSlots() {
@@ -70,7 +71,7 @@ struct Move {
 struct Reaction {
   bool won = false;
   int layers = 0;
-  double replayFrames = 0;  // display steps of the reactor screens, one frame each at least
+  double replayFrames = 0;  // frames of the display steps the reactor screens queue for it
 };
 
 // Frames of the pause the grid view puts before layer `layer`.
@@ -135,9 +136,14 @@ class Game {
         r.replayFrames += layerPauseFrames(r.layers++);
       } else if (e == ember::EventIdOf<ember::GameWinEvent>()) {
         r.won = true;
-      } else if (e == ember::EventIdOf<ember::ElementFissionEvent>() ||
-                 e == ember::EventIdOf<ember::FissionElementMoveEvent>()) {
+      } else if (e == ember::EventIdOf<ember::ElementFissionEvent>()) {
         r.replayFrames += 1;
+      } else if (e == ember::EventIdOf<ember::FissionElementMoveEvent>()) {
+        const GridPos from = static_cast<const ember::FissionElementMoveEvent&>(msg).FromIndex;
+        if (from.x >= 1 && from.x <= 5 && from.y >= 1 && from.y <= 5) r.replayFrames += 1;  // a slot's are below
+      } else if (e == ember::EventIdOf<ember::PluginElementGiveBackEvent>()) {
+        for (const auto& given : static_cast<const ember::PluginElementGiveBackEvent&>(msg).toGrids)
+          r.replayFrames += std::max(0, given.value) * kBallFrames;
       } else if (e == ember::EventIdOf<ember::ElementFusionResultEvent>()) {
         for (const auto& info : static_cast<const ember::ElementFusionResultEvent&>(msg).Infos)
           r.replayFrames += info.Value >= 4 ? 2 : 1;
@@ -242,7 +248,7 @@ struct RunStats {
   std::map<std::string, int> kindPlanets;  // planets on which the kind was placed
 };
 
-Layout randomLayout(std::mt19937& rng, const Layout& from, const std::vector<std::string>& kinds, int extra) {
+Layout randomLayout(std::mt19937& rng, const Layout& from, int extra) {
   Layout l = from;
   std::vector<std::size_t> empty;
   for (std::size_t i = 0; i < l.size(); ++i)
@@ -255,7 +261,6 @@ Layout randomLayout(std::mt19937& rng, const Layout& from, const std::vector<std
   const std::vector<std::string> unlocked = ember::PlayerHelper::GetAllUnlockedPlugin();
   for (int k = 0; k < extra && !unlocked.empty(); ++k)
     units.push_back(unlocked[std::uniform_int_distribution<std::size_t>(0, unlocked.size() - 1)(rng)]);
-  (void)kinds;
   for (std::size_t k = 0; k < units.size() && k < empty.size(); ++k) l[empty[k]] = units[k];
   return l;
 }
@@ -326,8 +331,7 @@ RunStats playRun(const std::string& tables, Style style, std::uint32_t seed) {
     s.reachedDeepest = depth >= levels()->GetMaxDeep();
     // Lay out the edge.
     if (style == Style::Random) {
-      applyLayout(*game,
-                  randomLayout(rng, currentLayout(), kindsAvailable(), std::uniform_int_distribution<int>(0, 5)(rng)));
+      applyLayout(*game, randomLayout(rng, currentLayout(), std::uniform_int_distribution<int>(0, 5)(rng)));
     } else if (style == Style::OneKind) {
       const auto unlocked = ember::PlayerHelper::GetAllUnlockedPlugin();
       if (!unlocked.empty()) oneKind = unlocked.back();  // the newest toy
