@@ -348,7 +348,8 @@ RunStats playRun(const std::string& tables, Style style, std::uint32_t seed) {
         applyLayout(*g, l);
         const std::vector<Move> moves = g->Log();
         const Reaction r = g->Play({Move::Kind::React});
-        const double score = (r.won ? 1e9 : 0) + energy();
+        // A win beats any energy, and the quicker win to watch beats a slower one.
+        const double score = r.won ? 1e9 - r.replayFrames : energy();
         if (score > bestScore) {
           bestScore = score;
           bestMoves = moves;
