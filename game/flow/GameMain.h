@@ -10,6 +10,7 @@
 
 #include "game/run/RunFlags.h"
 
+#include <string>
 #include <string_view>
 
 namespace ember {
@@ -21,7 +22,8 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
   static constexpr std::string_view kTypeName = "GameMain";
   static constexpr int kTargetFrameRate = 120;
 
-  eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
+  eng::Ref<eng::Object> simUI;        // the screen root, moved to the origin on scene-show
+  eng::Vec3 hiddenPosition{0, 0, 0};  // where scene-hide puts it; the scene sets it with its start place
 
  protected:
   void onCreate() override;
@@ -31,6 +33,7 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
 
  private:
   void OnGameSceneChange(IEventMessage& message);
+  static void ShowTableError(const std::string& what);
 };
 
 }  // namespace ember
