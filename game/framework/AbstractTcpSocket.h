@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ember {
 
@@ -37,6 +38,8 @@ class TcpClient final : public AbstractTcpSocket {
 class TcpAppender {
  public:
   TcpAppender(std::string ip, int port) : _ip(std::move(ip)), _port(port) {}
+  const std::string& Ip() const { return _ip; }
+  int Port() const { return _port; }
 
  private:
   std::string _ip;
