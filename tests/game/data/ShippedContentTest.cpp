@@ -158,28 +158,7 @@ TEST_F(ShippedContent, TheShipStartsWithKnownPluginsAndATreeOfKnownBoosts) {
   }
 }
 
-TEST(ShippedLevels, EveryLevelEntersWithoutAnyErrorButTheEnergyLines) {
-  // The energy account logs the energy per split before each change of it and every capacity
-  // change; no other error line is wanted (a pile table too big for the map is one).
-  const std::vector<std::regex> ruleLogged = {std::regex("当前裂变能量-?[0-9]+"), std::regex("-?[0-9]+")};
-  eng::Log::clearHistory();
-  ModelWorld world(TableTexts::fromFolder(kShipped));
-  world.startRun();
-  const auto levels = world.levels().Levels();
-  for (const auto& level : levels) {
-    SCOPED_TRACE(level->Id());
-    world.enter(level->Id());
-    ASSERT_NE(world.levels().NowMap(), nullptr);
-  }
-  const std::regex heads(R"(^(\[Error\]\[[^\]]*\])+)");
-  for (const auto& entry : eng::Log::history()) {
-    if (entry.kind == eng::LogKind::Log) continue;
-    const std::string body = std::regex_replace(entry.text, heads, "");
-    const bool allowed = std::any_of(ruleLogged.begin(), ruleLogged.end(),
-                                     [&](const std::regex& line) { return std::regex_match(body, line); });
-    EXPECT_TRUE(allowed) << eng::logKindName(entry.kind) << ": " << entry.text;
-  }
-}
+// Entering every shipped level is checked by ShippedTables (tests/game/levels).
 
 }  // namespace
 }  // namespace ember::test
