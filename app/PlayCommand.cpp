@@ -5,6 +5,7 @@
 // "emberark play: page NAME", for whoever drives the window from outside (the real-window tests).
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlBackend.h"
@@ -14,17 +15,47 @@
 #include "app/SceneOptions.h"
 #include "game/config/ShownText.h"
 #include "game/framework/EventBus.h"
+#include "game/framework/FileWriterAppender.h"
+#include "game/framework/TcpServer.h"
 #include "game/framework/event/ScreenEvents.h"
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
 namespace {
 
 constexpr app::PixelSize kDefaultWindow{1280, 720};
+const std::string kUsage = std::string("[--window WxH] [--log-files] [--log-console PORT] ") + app::kSceneOptionsUsage;
 
-const std::string kUsage = std::string("[--window WxH] ") + app::kSceneOptionsUsage;
+constexpr int kMaxLogFiles = 7;  // log files kept in the data folder's "Logs", the new one included
+
+// The developers' log back-ends, each only when its option asks for it; they live until play ends.
+struct LogBackends {
+  std::unique_ptr<ember::FileWriterAppender> files;
+  int fileListener = 0;
+  std::unique_ptr<ember::TcpServer> console;
+  ember::Logger engineLog{"Engine"};  // the appender ignores it; lines come from the engine log
+
+  void startFiles() {
+    const std::time_t now = std::time(nullptr);
+    char name[64];
+    std::strftime(name, sizeof name, "emberark-%Y%m%d-%H%M%S.log", std::localtime(&now));
+    files = std::make_unique<ember::FileWriterAppender>("Logs", name, kMaxLogFiles);
+    fileListener = eng::Log::addListener([this](const std::string& text, const std::string&, eng::LogKind) {
+      files->WriteLine(engineLog, ember::LogLevel::Info, text);
+    });
+  }
+  void startConsole(int port) {
+    console = std::make_unique<ember::TcpServer>();
+    console->Listen(port);
+    std::printf("emberark play: log console on 127.0.0.1:%d\n", console->Port());
+  }
+  ~LogBackends() {
+    if (fileListener) eng::Log::removeListener(fileListener);
+  }
+};
 
 // Observers outlive scene reloads (the lose page's restart), so one lasts the whole session.
 class PageLines {
@@ -45,6 +76,8 @@ class PageLines {
 int play(std::span<const std::string> args) {
   app::SceneOptions options;
   app::PixelSize window = kDefaultWindow;
+  bool logFiles = false;
+  long long consolePort = -1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--window") {
       const std::string error =
@@ -53,6 +86,23 @@ int play(std::span<const std::string> args) {
         std::fprintf(stderr, "emberark play: %s\n", error.c_str());
         return 2;
       }
+      continue;
+    }
+    if (args[i] == "--log-files") {
+      logFiles = true;
+      continue;
+    }
+    if (args[i] == "--log-console") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "emberark play: --log-console needs a value\n");
+        return 2;
+      }
+      std::int64_t port = 0;
+      if (const std::string error = app::valueError("--log-console", args[++i], 0, 65535, port); !error.empty()) {
+        std::fprintf(stderr, "emberark play: %s\n", error.c_str());
+        return 2;
+      }
+      consolePort = port;
       continue;
     }
     const auto error = app::readSceneOption(args, i, options);
@@ -88,6 +138,9 @@ int play(std::span<const std::string> args) {
     return 1;
   }
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 120});
+  LogBackends logs;
+  if (logFiles) logs.startFiles();
+  if (consolePort >= 0) logs.startConsole(static_cast<int>(consolePort));
   const PageLines pageLines;
   app::setUpScene(world, options, /*privateData=*/false);
   eng::App::run(world, static_cast<std::uint64_t>(options.frames));
@@ -103,7 +156,9 @@ const app::CommandRegistrar registrar{{
     .usage = kUsage + "  open the game window",
     .run = play,
     .options = std::string("options:\n"
-                           "  --window WxH   the window's size in pixels (default 1280x720), like 2400x1080\n") +
+                           "  --window WxH   the window's size in pixels (default 1280x720), like 2400x1080\n"
+                           "  --log-files    the log also in rotating files in the data folder's Logs\n"
+                           "  --log-console PORT  the log also to a console on 127.0.0.1:PORT (0: any free port)\n") +
                app::kSceneOptionsHelp + "  --frames N     close after N frames (default: when the window is closed)\n",
 }};
 

@@ -3,6 +3,7 @@
 #include "app/SceneOptions.h"
 
 #include "engine/canvas/TextScene.h"
+#include "engine/core/App.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -14,10 +15,16 @@
 #include "game/config/ShownText.h"
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
+#include "game/platform/PrivacyPanel.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace app {
 
@@ -27,7 +34,8 @@ constexpr std::int64_t kMaxFrames = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMaxSceneIndex = std::numeric_limits<int>::max();
 
 bool takesValue(const std::string& option) {
-  return option == "--scene" || option == "--level" || option == "--seed" || option == "--frames" || option == "--page";
+  return option == "--scene" || option == "--level" || option == "--seed" || option == "--frames" ||
+         option == "--page" || option == "--platform" || option == "--tap-script";
 }
 
 bool namedScene(const std::string& scene) { return scene == "primitives" || scene == "text"; }
@@ -70,14 +78,28 @@ std::string sizeError(const std::string& option, const std::string& value, Pixel
 
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& o) {
   const std::string& a = args[i];
-  if (a == "--react") {
-    o.react = true;
+  if (a == "--react" || a == "--tap-log" || a == "--agreed") {
+    (a == "--react" ? o.react : a == "--tap-log" ? o.tapLog : o.agreed) = true;
     return "";
   }
   if (!takesValue(a)) return std::nullopt;
   if (i + 1 >= args.size()) return a + " needs a value";
   const std::string& v = args[++i];
   std::int64_t n = 0;
+  if (a == "--platform") {
+    if (v != "default" && v != "taptap") return "--platform takes default or taptap, got " + ember::cfg::shownText(v);
+    o.platform = v;
+    return "";
+  }
+  if (a == "--tap-script") {
+    try {
+      ember::StandInTapScript::Parse(v);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    o.tapScript = v;
+    return "";
+  }
   if (a == "--scene" || a == "--level" || a == "--page") {
     if (v.empty())
       return a +
@@ -109,33 +131,71 @@ std::string checkSceneOptions(const SceneOptions& o) {
     if (index.fault != ember::cfg::DecimalValue::Fault::None)
       return "unknown scene " + ember::cfg::shownText(o.scene) + "; give \"primitives\", \"text\" or a scene index";
   }
+  if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
+  if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
+    return "--tap-script and --tap-log need --platform taptap";
+  if (o.agreed && o.platform.empty()) return "--agreed needs --platform";
   return "";
 }
 
+namespace {
+
+std::string setting(const char* name, std::string placeholder) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::string(value) : placeholder;
+}
+
+// The game scene as a released build starts it: the account service (the stand-in here), the
+// consent, the menu. Registered by its index, so the lose page's restart reloads it the same way.
+void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
+  if (o.agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
+  ember::TapSettings tap{.clientId = setting("EMBERARK_TAP_CLIENT_ID", std::string(18, '0')),
+                         .clientToken = setting("EMBERARK_TAP_CLIENT_TOKEN", std::string(40, '0')),
+                         .sdkLogging = o.tapLog};
+  ember::TapManager::Configure(std::move(tap),
+                               std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(o.tapScript)));
+  checkAssets();
+  ember::RegisterGameScene([platform = o.platform] {
+    ember::GameSceneSettings settings = ember::LoadGameSceneSettings();
+    if (!platform.empty())
+      settings.platform = platform == "taptap" ? ember::EPlatform::TapTap : ember::EPlatform::Default;
+    return settings;
+  });
+  world.loadSceneNow(ember::kGameSceneIndex);
+}
+
+}  // namespace
+
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (!o.platform.empty() || (o.scene.empty() && o.level.empty())) {
+    setUpPlatformScene(world, o, privateData);
+    return;
+  }
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
     checkAssets();
     setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
     return;
   }
-  // The game scene is the one a player meets first, and the lose page's restart reloads it by index.
-  if (!eng::Scenes::has(ember::kGameSceneIndex)) ember::RegisterGameScene();
-  const std::string scene = !o.scene.empty() ? o.scene : std::to_string(ember::kGameSceneIndex);
-  if (scene == "primitives") {
+  if (o.scene == "primitives") {
     world.batch([] { eng::buildPrimitivesScene(); });
-  } else if (scene == "text") {
+  } else if (o.scene == "text") {
     world.batch([] { eng::buildTextScene(); });
   } else {
-    const ember::cfg::DecimalValue index = ember::cfg::parseDecimal(scene, 0, kMaxSceneIndex);
+    const ember::cfg::DecimalValue index = ember::cfg::parseDecimal(o.scene, 0, kMaxSceneIndex);
     if (index.fault != ember::cfg::DecimalValue::Fault::None)
-      throw eng::UsageError(checkSceneOptions({.scene = scene}));
+      throw eng::UsageError(checkSceneOptions({.scene = o.scene}));
     checkAssets();
+    if (!eng::Scenes::has(ember::kGameSceneIndex)) ember::RegisterGameScene();  // --scene 0
     world.loadSceneNow(static_cast<int>(index.value));
   }
 }
 
 std::string describeScene(const SceneOptions& o) {
+  if (!o.platform.empty())
+    return "game on " + o.platform +
+           (o.tapScript.empty() ? "" : " (" + ember::cfg::shownText(o.tapScript, false) + ")");
   if (!o.level.empty())
     return "level " + ember::cfg::shownText(o.level, false) +
            (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");

@@ -1,6 +1,7 @@
-// SceneOptions: the scene choice that `play` and `shot` share: --scene NAME (primitives, text or
-// a scene index), or --level ID [--react] [--seed N] [--page NAME] for the game scene with a level
-// entered (and a page selected through its tab), and --frames N. Each command parses its own extra options first and
+// SceneOptions: the scene choice that `play` and `shot` share: the game's first scene as a player
+// meets it (on the platform of --platform), --scene NAME (primitives, text or a scene index), or
+// --level ID [--react] [--seed N] [--page NAME] for the game scene with a level entered (and a page
+// selected through its tab), and --frames N. Each command parses its own extra options first and
 // hands the rest here.
 #pragma once
 
@@ -22,18 +23,32 @@ struct SceneOptions {
   std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none
   std::uint32_t seed = 1;
   long long frames = 0;  // 0: the command's own default
+  // --platform default|taptap: the game scene on that platform kind. TapTap's account service is
+  // the stand-in, scripted by --tap-script (see StandInTapScript), its own logging on with
+  // --tap-log; the client id and token come from EMBERARK_TAP_CLIENT_ID and _TOKEN (placeholders
+  // when unset). --agreed stores the privacy consent first.
+  std::string platform;
+  std::string tapScript;
+  bool tapLog = false;
+  bool agreed = false;
 };
 
 inline constexpr const char* kSceneOptionsUsage =
-    "[--scene NAME | --level ID [--react] [--seed N] [--page NAME]] [--frames N]";
+    "[--scene NAME | --level ID [--react] [--seed N] [--page NAME] | --platform default|taptap [--tap-script TEXT] "
+    "[--tap-log] [--agreed]] [--frames N]";
 // The lines of --help for those options (but --frames, whose default is each command's own).
 inline constexpr const char* kSceneOptionsHelp =
-    "  --scene NAME   primitives, text or a scene index (default: the game's first scene)\n"
-    "  --level ID     the game scene with a run begun and that level entered (a LevelID, like cross)\n"
+    "  --scene NAME   primitives, text or a scene index (default: the game's first scene, as a\n"
+    "                 player meets it)\n"
+    "  --level ID     the game scene with a run begun and that level entered (a LevelID, like 2_1_0)\n"
     "  --page NAME    with --level: select the page through its tab (NAVIGATION, ENGINEERROOM,\n"
     "                 ENGINEROOM, LAB)\n"
     "  --react        with --level: start the level's reaction\n"
-    "  --seed N       with --level: the run's seed (default 1)\n";
+    "  --seed N       with --level: the run's seed (default 1)\n"
+    "  --platform P   the game's first scene on platform default or taptap (default: scene.json's)\n"
+    "  --tap-script TEXT  with --platform taptap: what the stand-in account service answers\n"
+    "  --tap-log      with --platform taptap: the account service's own log lines\n"
+    "  --agreed       the privacy consent given before the start\n";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).
@@ -44,7 +59,7 @@ std::string checkSceneOptions(const SceneOptions& options);
 // (eng::UsageError or cfg::TableFormatError naming the folder or file). privateData: preferences stay in memory, no
 // file (shots).
 void setUpScene(eng::World& world, const SceneOptions& options, bool privateData);
-// "level cross, reacting", "primitives", "0".
+// "level 2_1_0, reacting", "primitives", "0".
 std::string describeScene(const SceneOptions& options);
 
 // A window or picture size in pixels.
