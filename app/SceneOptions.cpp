@@ -134,7 +134,8 @@ std::string checkSceneOptions(const SceneOptions& o) {
   if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
   if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
     return "--tap-script and --tap-log need --platform taptap";
-  if (o.agreed && o.platform.empty()) return "--agreed needs --platform";
+  if (o.agreed && (!o.scene.empty() || !o.level.empty()))
+    return "--agreed is for the game's first scene, not with --scene or --level";
   return "";
 }
 

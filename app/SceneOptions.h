@@ -48,7 +48,7 @@ inline constexpr const char* kSceneOptionsHelp =
     "  --platform P   the game's first scene on platform default or taptap (default: scene.json's)\n"
     "  --tap-script TEXT  with --platform taptap: what the stand-in account service answers\n"
     "  --tap-log      with --platform taptap: the account service's own log lines\n"
-    "  --agreed       the privacy consent given before the start\n";
+    "  --agreed       the game's first scene with the privacy consent already given\n";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).
