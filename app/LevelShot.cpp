@@ -13,6 +13,7 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
@@ -49,8 +50,9 @@ bool replayRunning() {
 }  // namespace
 
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData,
-                    const std::string& page) {
+                    const std::string& page, bool agreed) {
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
+  if (agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
 
   ember::RegisterGameScene();  // by its index, so the lose page's restart can reload it
   world.loadSceneNow(ember::kGameSceneIndex);

@@ -14,9 +14,10 @@ namespace app {
 
 // Throws eng::UsageError naming the level when the chapter has no level of that id, or the page
 // when no tab stands for it. privateData: preferences (the consent flag) stay in memory, never the
-// player's own. page: selected through its tab before the reaction; empty: none.
+// player's own. page: selected through its tab before the reaction; empty: none. agreed: the
+// privacy consent stored first, so its panel does not cover the page.
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed,
-                    bool privateData = true, const std::string& page = {});
+                    bool privateData = true, const std::string& page = {}, bool agreed = false);
 // Announces the run as lost, as the bridge does when the energy cannot pay the next planet.
 void announceLoss();
 // Runs frames until the display-step queue has played every step (the replay has ended), at most

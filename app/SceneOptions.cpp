@@ -134,8 +134,7 @@ std::string checkSceneOptions(const SceneOptions& o) {
   if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
   if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
     return "--tap-script and --tap-log need --platform taptap";
-  if (o.agreed && (!o.scene.empty() || !o.level.empty()))
-    return "--agreed is for the game's first scene, not with --scene or --level";
+  if (o.agreed && !o.scene.empty()) return "--agreed is for the game scene, not with --scene";
   return "";
 }
 
@@ -176,7 +175,7 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
     checkAssets();
-    setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
+    setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page, o.agreed);
     return;
   }
   if (o.scene == "primitives") {

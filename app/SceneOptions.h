@@ -35,7 +35,7 @@ struct SceneOptions {
 
 inline constexpr const char* kSceneOptionsUsage =
     "[--scene NAME | --level ID [--react] [--seed N] [--page NAME] | --platform default|taptap [--tap-script TEXT] "
-    "[--tap-log] [--agreed]] [--frames N]";
+    "[--tap-log]] [--agreed] [--frames N]";
 // The lines of --help for those options (but --frames, whose default is each command's own).
 inline constexpr const char* kSceneOptionsHelp =
     "  --scene NAME   primitives, text or a scene index (default: the game's first scene, as a\n"
@@ -48,7 +48,7 @@ inline constexpr const char* kSceneOptionsHelp =
     "  --platform P   the game's first scene on platform default or taptap (default: scene.json's)\n"
     "  --tap-script TEXT  with --platform taptap: what the stand-in account service answers\n"
     "  --tap-log      with --platform taptap: the account service's own log lines\n"
-    "  --agreed       the game's first scene with the privacy consent already given\n";
+    "  --agreed       the privacy consent already given (the first scene or --level)\n";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).

@@ -81,7 +81,7 @@ for size in 1920x1080 2400x1080 1600x1200; do
   width=${size%x*}
   height=${size#*x}
   rm -f "$work/play.log"
-  "$exe" play --window "$size" --level 2_1_0 --page ENGINEROOM --frames 7200 2>"$work/play.log" &
+  "$exe" play --window "$size" --level 2_1_0 --page ENGINEROOM --agreed --frames 7200 2>"$work/play.log" &
   game_pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
   wait_for_pages 1  # --page selected the reactor's tab: the scene is built and taking input
