@@ -70,6 +70,7 @@ constexpr eng::Color kCountDim = Palette::dim;
 // --- the recycle control
 constexpr float kTrashIconDx = -64;
 constexpr float kTrashTextDx = 30;
+constexpr float kTrashIconScale = 3.6f;  // the 64-pixel line icon at the plugin icons' size
 
 // --- the slots
 constexpr float kSlotPlacedSizePx = 104;
@@ -168,6 +169,7 @@ eng::Object* buildTrash(eng::Object* parent, eng::Vec3 at) {
   auto* icon = addSprite(root, "Icon", {kTrashIconDx, 0}, kOrderContent);
   icon->sprite = eng::Sprites::load("Image/Icons/trash");
   icon->color = Palette::warning;
+  icon->object().setLocalScale({kTrashIconScale, kTrashIconScale, 1});
   auto* label = addText(root, "Label", {kTrashTextDx - 28, 0}, kCountEm, Palette::warning, eng::HAlign::Center);
   label->text = "回收";
   auto* trash = root->addComponent<SimUI_Button_Trash>();
