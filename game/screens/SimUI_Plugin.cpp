@@ -11,6 +11,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
+#include "game/framework/MyLog.h"
 #include "game/framework/event/PluginEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
@@ -111,7 +112,11 @@ void SimUI_Plugin::OnCursorHovering() {
   if (!empty) return;  // dropped on a filled slot: the inventory is as it was
   PluginID = id;
   // Without a unit nothing is placed and no PluginEvent comes: the slot stays empty.
-  if (!PlayerHelper::SetPlugin(IndexPos, id)) PluginID.clear();
+  if (!PlayerHelper::SetPlugin(IndexPos, id)) {
+    PluginID.clear();
+    return;
+  }
+  MyLog::Log("插件", id, "放入插槽(", std::to_string(IndexPos.x), ", ", std::to_string(IndexPos.y), ")");
 }
 
 void SimUI_Plugin::OnCursorExit() {
