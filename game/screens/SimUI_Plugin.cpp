@@ -215,7 +215,7 @@ void SimUI_Plugin::EmitBall(GridPos to) {
   SimUI_Element* view = outside ? nullptr : grid->GetElement(to);
   const auto live =
       view ? std::count_if(view->Balls.begin(), view->Balls.end(), [](const auto& r) { return bool(r); }) : 0;
-  if (!view || static_cast<std::size_t>(live) >= kMaxCellBalls) {
+  if (!view || static_cast<std::size_t>(live) >= SimUI_Element::kMaxBalls) {
     b->Pub_MoveTo(to, grid->GetIndexToWorldPos(to), -1);
     b->Pub_Fade();
     return;

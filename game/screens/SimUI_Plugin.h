@@ -33,7 +33,6 @@ class SimUI_Plugin final : public SimUI_Button {
   // Piles reach 2^31 - 1: one step and one ball per particle would queue years of replay. A
   // normal give (42 at most, from the 42nd-split plugin) stays one step per particle.
   static constexpr std::int64_t kMaxStepsPerGive = 64;
-  static constexpr std::size_t kMaxCellBalls = 64;  // past this a ball flies to the cell and fades
 
   // Scene content.
   GridPos IndexPos;

@@ -31,6 +31,7 @@
 #include "game/screens/EngineerRoomMgr.h"
 #include "game/screens/GridManager.h"
 #include "game/screens/SimUI_Button_Trash.h"
+#include "game/screens/SimUI_Element.h"
 #include "game/screens/SimUI_Plugin.h"
 #include "game/screens/SimUI_Plugin_Buy.h"
 #include "game/screens/SimUI_Plugin_Kuai.h"
@@ -330,7 +331,7 @@ TEST(PluginSlot, AHugeGiveQueuesABoundedNumberOfStepsAndBalls) {
     ReactorScene::send(ember::ReferencePool::Spawn<ember::PluginElementGiveBackEvent>()->Set(
         kEmitter, kTeachingSlot, std::vector<ember::AddGrid>{{{1, 3}, 64}}, 0, 0));
   s.frames(3000);
-  EXPECT_LE(static_cast<std::size_t>(ReactorScene::balls({1, 3})), SimUI_Plugin::kMaxCellBalls);
+  EXPECT_LE(static_cast<std::size_t>(ReactorScene::balls({1, 3})), ember::SimUI_Element::kMaxBalls);
 }
 
 }  // namespace
