@@ -30,26 +30,31 @@ display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
 
-HOME="$work" XDG_DATA_HOME="$work" "$exe" play --level sparse --page ENGINEERROOM --frames 3000 >"$work/game.log" 2>&1 &
+EMBERARK_DATA="$work" "$exe" play --level sparse --page ENGINEERROOM --frames 3000 >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(xdotool search --sync --onlyvisible --name "Ember Ark" | head -n1)
 [ -n "$window" ] || { echo "FAIL: no game window"; cat "$work/game.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT, X, Y
-sleep 1  # the scene starts, the page is selected through its tab and the blocks are made
-
 # Design pixels (1920x1080) to window pixels.
 at() { echo "$(( $1 * WIDTH / 1920 )) $(( $2 * HEIGHT / 1080 ))"; }
 move() { xdotool mousemove --window "$window" $(at "$1" "$2"); sleep 0.05; }
+placed() { grep -q "插件Plugin_Plug放入插槽(0, 3)" "$work/game.log"; }
 
-move 1180 178          # the first block's own box (left of its buy control)
-xdotool mousedown 1; sleep 0.2
-for step in 1 2 3 4 5 6 7 8 9 10; do  # a drag the game sees frame by frame
-  move $(( 1180 + (290 - 1180) * step / 10 )) $(( 178 + (435 - 178) * step / 10 ))
+# The scene starts, selects the page through its tab and makes the blocks; a slow machine (a
+# sanitizer build) may need longer, so a drag that found no block yet is tried again.
+for attempt in 1 2 3 4 5; do
+  sleep 1
+  move 1180 178          # the first block's own box (left of its buy control)
+  xdotool mousedown 1; sleep 0.2
+  for step in 1 2 3 4 5 6 7 8 9 10; do  # a drag the game sees frame by frame
+    move $(( 1180 + (290 - 1180) * step / 10 )) $(( 178 + (435 - 178) * step / 10 ))
+  done
+  sleep 0.2
+  xdotool mouseup 1; sleep 0.5
+  placed && break
 done
-sleep 0.2
-xdotool mouseup 1; sleep 0.5
 
-if grep -q "插件Plugin_Plug放入插槽(0, 3)" "$work/game.log"; then
+if placed; then
   echo "placed: $(grep -o '插件Plugin_Plug放入插槽(0, 3)' "$work/game.log" | head -n1)"
   exit 0
 fi
