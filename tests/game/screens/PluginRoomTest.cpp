@@ -256,7 +256,9 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
   // A copy of a plugin no longer held pays nothing.
   ember::EngineerRoomMgr::Instance()->Pub_CopyPluginToHand(kPulse);
   s.press(trash->position());
+  EXPECT_EQ(Room::hand(), kPulse);
   s.release();
+  EXPECT_EQ(Room::hand(), "");
   EXPECT_EQ(energy->Value(), before + ember::RAM::RECYCLE_ENEGRY + copy->RecycleValue());
   ember::EventBus::RemoveListener<ember::EnergyChangeEvent>(ember::Listener::Of<&Counter::On>(&counter));
 }
