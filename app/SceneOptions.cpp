@@ -3,6 +3,7 @@
 #include "app/SceneOptions.h"
 
 #include "engine/canvas/TextScene.h"
+#include "engine/core/App.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -13,10 +14,17 @@
 #include "game/config/DecimalText.h"
 #include "game/config/ShownText.h"
 #include "game/config/Tables.h"
+#include "game/content/GameScene.h"
+#include "game/platform/PrivacyPanel.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace app {
 
@@ -27,7 +35,8 @@ constexpr std::int64_t kMaxFrames = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMaxSceneIndex = std::numeric_limits<int>::max();
 
 bool takesValue(const std::string& option) {
-  return option == "--scene" || option == "--level" || option == "--seed" || option == "--frames" || option == "--page";
+  return option == "--scene" || option == "--level" || option == "--seed" || option == "--frames" ||
+         option == "--page" || option == "--platform" || option == "--tap-script";
 }
 
 bool namedScene(const std::string& scene) { return scene == "primitives" || scene == "text"; }
@@ -55,14 +64,28 @@ std::string valueError(const std::string& option, const std::string& value, std:
 
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& o) {
   const std::string& a = args[i];
-  if (a == "--react") {
-    o.react = true;
+  if (a == "--react" || a == "--tap-log" || a == "--agreed") {
+    (a == "--react" ? o.react : a == "--tap-log" ? o.tapLog : o.agreed) = true;
     return "";
   }
   if (!takesValue(a)) return std::nullopt;
   if (i + 1 >= args.size()) return a + " needs a value";
   const std::string& v = args[++i];
   std::int64_t n = 0;
+  if (a == "--platform") {
+    if (v != "default" && v != "taptap") return "--platform takes default or taptap, got " + ember::cfg::shownText(v);
+    o.platform = v;
+    return "";
+  }
+  if (a == "--tap-script") {
+    try {
+      ember::StandInTapScript::Parse(v);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    o.tapScript = v;
+    return "";
+  }
   if (a == "--scene" || a == "--level" || a == "--page") {
     if (v.empty())
       return a +
@@ -94,10 +117,40 @@ std::string checkSceneOptions(const SceneOptions& o) {
     if (index.fault != ember::cfg::DecimalValue::Fault::None)
       return "unknown scene " + ember::cfg::shownText(o.scene) + "; give \"primitives\", \"text\" or a scene index";
   }
+  if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
+  if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
+    return "--tap-script and --tap-log need --platform taptap";
+  if (o.agreed && o.platform.empty()) return "--agreed needs --platform";
   return "";
 }
 
+namespace {
+
+std::string setting(const char* name, std::string placeholder) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::string(value) : placeholder;
+}
+
+void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
+  if (o.agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
+  ember::TapSettings tap{.clientId = setting("EMBERARK_TAP_CLIENT_ID", std::string(18, '0')),
+                         .clientToken = setting("EMBERARK_TAP_CLIENT_TOKEN", std::string(40, '0')),
+                         .sdkLogging = o.tapLog};
+  ember::TapManager::Configure(std::move(tap),
+                               std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(o.tapScript)));
+  ember::GameSceneSettings settings = ember::LoadGameSceneSettings();
+  settings.platform = o.platform == "taptap" ? ember::EPlatform::TapTap : ember::EPlatform::Default;
+  world.batch([&] { ember::BuildGameScene(settings); });
+}
+
+}  // namespace
+
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (!o.platform.empty()) {
+    setUpPlatformScene(world, o, privateData);
+    return;
+  }
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
     checkAssets();
@@ -121,6 +174,9 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
 }
 
 std::string describeScene(const SceneOptions& o) {
+  if (!o.platform.empty())
+    return "game on " + o.platform +
+           (o.tapScript.empty() ? "" : " (" + ember::cfg::shownText(o.tapScript, false) + ")");
   if (!o.level.empty())
     return "level " + ember::cfg::shownText(o.level, false) +
            (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");

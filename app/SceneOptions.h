@@ -22,10 +22,19 @@ struct SceneOptions {
   std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none
   std::uint32_t seed = 1;
   long long frames = 0;  // 0: the command's own default
+  // --platform default|taptap: the game scene on that platform kind. TapTap's account service is
+  // the stand-in, scripted by --tap-script (see StandInTapScript), its own logging on with
+  // --tap-log; the client id and token come from EMBERARK_TAP_CLIENT_ID and _TOKEN (placeholders
+  // when unset). --agreed stores the privacy consent first.
+  std::string platform;
+  std::string tapScript;
+  bool tapLog = false;
+  bool agreed = false;
 };
 
 inline constexpr const char* kSceneOptionsUsage =
-    "[--scene NAME | --level ID [--react] [--seed N] [--page NAME]] [--frames N]";
+    "[--scene NAME | --level ID [--react] [--seed N] [--page NAME] | --platform default|taptap [--tap-script TEXT] "
+    "[--tap-log] [--agreed]] [--frames N]";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:
 // the error to print (empty when it was read).

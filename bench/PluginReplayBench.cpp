@@ -1,13 +1,13 @@
-// PluginReplayBench: the replay of a reaction whose piles saturate. On the cross level the row
-// and the column through the centre hold 2^30 particles each and two doubling plugins
-// (Plugin_NeutronExtender) face them, so their first firing takes the piles to 2^31 - 1 and every
-// give-back carries about two billion particles. The whole game scene replays it headless, frame
-// by frame, without drawing. Reports the frame cost (median, p99, worst), the replay's length in
-// frames and the process's peak memory.
+// PluginReplayBench: the replay of a reaction whose piles saturate. On the cross level of the reference trace tables
+// the row and the column through the centre hold 2^30 particles each and two doubling plugins (Plugin_NeutronExtender)
+// face them, so their first firing takes the piles to 2^31 - 1 and every give-back carries about two billion particles.
+// The whole game scene replays it headless, frame by frame, without drawing. Reports the frame cost (median, p99,
+// worst), the replay's length in frames and the process's peak memory.
 
 #include "bench/ReplayFrames.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
 
@@ -29,7 +29,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,13 +47,27 @@ double peakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The reference trace tables (they hold the cross level) as the resource root's tables.
+void UseTraceTables() {
+  const auto assets = std::filesystem::temp_directory_path() / ("emberark-bench-plugins-" + std::to_string(::getpid()));
+  const auto json = assets / "Config" / "Json";
+  std::filesystem::create_directories(json);
+  const auto tables = std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables";
+  for (const auto& entry : std::filesystem::directory_iterator(tables))
+    std::filesystem::copy_file(entry.path(), json / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  eng::Resources::setRoot(assets);
+  eng::Resources::clearCache();
+}
+
 void SaturatedPluginReplay(benchmark::State& state) {
+  UseTraceTables();
   std::vector<double> micros;
   std::int32_t biggest = 0;
   for (auto _ : state) {
     state.PauseTiming();
     eng::test::Game game(eng::test::GameOptions{.step = kStep});
-    ember::Map* map = bench_replay::EnterCross(game);
+    ember::Map* map = bench_replay::EnterLevel(game, "cross");
     for (int i = 1; i <= 5; ++i) {
       map->GetElement({i, 3})->SetModel(kHugePile);
       map->GetElement({3, i})->SetModel(kHugePile);

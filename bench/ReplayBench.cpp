@@ -40,7 +40,8 @@ void LongReactionReplay(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     eng::test::Game game(eng::test::GameOptions{.step = kStep});
-    ember::Map* map = bench_replay::EnterCross(game);  // its teaching emitter starts the chain
+    ember::Map* map = bench_replay::EnterLevel(
+        game, "2_1_0");  // the teaching planet (shipped tables): its pulse emitter starts the chain
     map->GetElement({3, 3})->SetModel(kCentrePile);
     ember::EventBus::SendMessage(ember::ReferencePool::Spawn<ember::MapInitEvent>()->Set(map));  // the views show it
     game.runFrames(3);

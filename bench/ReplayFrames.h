@@ -1,4 +1,4 @@
-// ReplayFrames: what the replay benchmarks share: enter the cross level in the game scene, time the tap frame (the
+// ReplayFrames: what the replay benchmarks share: enter a level in the game scene, time the tap frame (the
 // reaction is computed and the views queue their steps) and then every frame until the display-step queue is idle, and
 // report the frame costs as counters.
 #pragma once
@@ -24,15 +24,15 @@
 
 namespace bench_replay {
 
-// The game scene over the shipped tables, a run begun and the cross level entered; its map.
-inline ember::Map* EnterCross(eng::test::Game& game) {
+// The game scene over the tables under the resource root, a run begun and a level entered; its map.
+inline ember::Map* EnterLevel(eng::test::Game& game, const char* levelId) {
   eng::Log::setEcho(false);
   ember::GameMain::IsGameOver = false;
-  game.build([] { ember::BuildGameScene({}); });  // the shipped tables under assets/Config/Json
+  game.build([] { ember::BuildGameScene({}); });
   game.runFrames(2);
   ember::RunStart::StartRun(1);
   ember::LevelManager* levels = ember::Mgr::LevelManager();
-  levels->EnterLevel(*levels->GetLevel("cross"));
+  levels->EnterLevel(*levels->GetLevel(levelId));
   return levels->NowMap();
 }
 

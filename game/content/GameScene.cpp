@@ -2,6 +2,7 @@
 
 #include "game/content/GameScene.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,7 +44,9 @@
 namespace ember {
 namespace {
 
-constexpr float kScanLineCount = 270;  // four-pixel line pairs on a 1080-pixel screen, as the designs show
+constexpr float kScanLineCount = 270;
+constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view  // four-pixel line
+                                                    // pairs on a 1080-pixel screen, as the designs show
 
 using cfg::Json;
 
@@ -117,9 +120,13 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   //    other component of the scene is created, and its start (tables) runs before theirs.
   auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
 
-  // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show.
+  // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show and
+  //    out of view on scene-hide. A TapTap build starts it out of view: its compliance check
+  //    decides when the game is seen.
   eng::Object* simUI = eng::createObject("SimUI");
   gameMain->simUI = simUI;
+  gameMain->hiddenPosition = kHiddenScreenRoot;
+  if (settings.platform == EPlatform::TapTap) simUI->setPosition(kHiddenScreenRoot);
 
   // 3. Mgr: the global access point; its references are set below, once their objects exist.
   auto* mgr = eng::createObject("Mgr")->addComponent<Mgr>();
@@ -150,7 +157,7 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   platform->platformType = settings.platform;
 
   // 8. The screen canvas the start-up panels are placed under.
-  eng::createObject("Canvas");
+  eng::Canvas::create("Canvas");
 
   mgr->SetSceneRefs(player, levels, platform);
   return simUI;

@@ -59,7 +59,7 @@ constexpr eng::Vec2 kBuyPx{73, 18};
 constexpr eng::Vec2 kBuySizePx{89, 57};
 constexpr eng::Vec2 kPickSizePx{150, 100};  // the block's own touch box, left of the buy control
 constexpr eng::Vec2 kPickPx{-50, 0};
-constexpr float kIconScale = 0.9f;  // plugin sprites are 192-pixel SVGs drawn at 100 per unit
+constexpr float kIconScale = 3.2f;  // the plugin sprites are 64-pixel SVGs, drawn at 100 pixels per unit
 constexpr float kCut = 12;
 constexpr float kLine = 2;
 constexpr eng::Color kEmptyLine = Palette::dim.withAlpha(0.35f);

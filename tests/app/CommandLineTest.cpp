@@ -217,7 +217,7 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
   std::ofstream(twiceScene / "scene.json") << "{\"layerLimit\": 5, \"layerLimit\": 6}";
 
   const std::string out = scratch.path() + "/x.png";
-  const std::vector<std::string> shotCross = {"shot", "--out", out, "--level", "cross", "--frames", "1"};
+  const std::vector<std::string> shotCross = {"shot", "--out", out, "--level", "2_1_0", "--frames", "1"};
   const std::vector<Case> cases = {
       {"missing folder",
        {.args = shotCross, .env = {{"EMBERARK_ASSETS", scratch.path() + "/none"}}},
@@ -322,7 +322,7 @@ TEST(CommandLine, ToolsNeedNoTemporaryFolder) {
   EXPECT_EQ(trace.exitCode, 0) << trace.err;
   EXPECT_EQ(trace.out, readAll(kTraces + "/first-reaction.expected"));
   const RunResult shot =
-      runEmberark({.args = {"shot", "--out", scratch.path() + "/x.png", "--level", "cross", "--frames", "1"},
+      runEmberark({.args = {"shot", "--out", scratch.path() + "/x.png", "--level", "2_1_0", "--frames", "1"},
                    .env = {{"TMPDIR", notAFolder}}});
   EXPECT_EQ(shot.exitCode, 0) << shot.err;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real window under Xvfb, driven by real mouse events through the X server (xdotool): the plugin
-# room of the "sparse" level, whose only block is the ship's starting plug; the mouse presses on
-# that block, drags to the empty slot (0, 3) and releases, and the game's log must say it was placed.
+# room of the first generated planet (its edge slots start empty); the mouse agrees to the consent
+# panel, presses on the first inventory block, drags to slot (0, 3) and releases, and the game's
+# log must say that a plugin was placed there.
 # Usage: plugin_room_drag.sh EMBERARK. Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 exe=$1
@@ -30,7 +31,7 @@ display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
 
-EMBERARK_DATA="$work" "$exe" play --level sparse --page ENGINEERROOM --frames 3000 >"$work/game.log" 2>&1 &
+EMBERARK_DATA="$work" "$exe" play --level 2_2_0 --page ENGINEERROOM --frames 3000 >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(xdotool search --sync --onlyvisible --name "Ember Ark" | head -n1)
 [ -n "$window" ] || { echo "FAIL: no game window"; cat "$work/game.log"; exit 1; }
@@ -38,12 +39,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT, X, Y
 # Design pixels (1920x1080) to window pixels.
 at() { echo "$(( $1 * WIDTH / 1920 )) $(( $2 * HEIGHT / 1080 ))"; }
 move() { xdotool mousemove --window "$window" $(at "$1" "$2"); sleep 0.05; }
-placed() { grep -q "插件Plugin_Plug放入插槽(0, 3)" "$work/game.log"; }
+placed() { grep -q "放入插槽(0, 3)" "$work/game.log"; }
 
 # The scene starts, selects the page through its tab and makes the blocks; a slow machine (a
 # sanitizer build) may need longer, so a drag that found no block yet is tried again.
 for attempt in 1 2 3 4 5; do
   sleep 1
+  move 1178 890; xdotool click 1; sleep 0.3  # the consent panel's "同意" (nothing there once it is gone)
   move 1180 178          # the first block's own box (left of its buy control)
   xdotool mousedown 1; sleep 0.2
   for step in 1 2 3 4 5 6 7 8 9 10; do  # a drag the game sees frame by frame
@@ -55,9 +57,9 @@ for attempt in 1 2 3 4 5; do
 done
 
 if placed; then
-  echo "placed: $(grep -o '插件Plugin_Plug放入插槽(0, 3)' "$work/game.log" | head -n1)"
+  echo "placed: $(grep -o '插件[A-Za-z0-9_]*放入插槽(0, 3)' "$work/game.log" | head -n1)"
   exit 0
 fi
-echo "FAIL: the game's log does not say the plug was placed on slot (0, 3)"
+echo "FAIL: the game's log does not say a plugin was placed on slot (0, 3)"
 cat "$work/game.log"
 exit 1
