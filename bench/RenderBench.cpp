@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawListBuilder.h"
@@ -57,12 +58,12 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
-// The game scene on the reactor page with the level "cross" entered and its reaction started,
+// The game scene on the reactor page with the teaching planet "2_1_0" entered and its reaction started,
 // `replayFrames` frames into the replay.
 std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
   eng::Log::setEcho(false);
   eng::Resources::setRoot(EMBER_SOURCE_DIR "/assets");
-  eng::App::setDataFolder(std::filesystem::temp_directory_path() / ("emberark-bench-" + std::to_string(::getpid())));
+  eng::Prefs::keepInMemory(true);  // no file left behind
   ember::GameMain::IsGameOver = false;
   auto world = std::make_unique<eng::World>(std::make_unique<eng::OffscreenBackend>(), eng::AppConfig{.frameCap = 0});
   world->batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
@@ -70,7 +71,7 @@ std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
   world->runFrame();
   ember::RunStart::StartRun(1);
   ember::LevelManager* levels = ember::Mgr::LevelManager();
-  levels->EnterLevel(*levels->GetLevel("cross"));
+  levels->EnterLevel(*levels->GetLevel("2_1_0"));
   for (int i = 0; i < 3; ++i) world->runFrame();
   ember::RuntimeDataMgr::Instance()->Pages.at(std::string(ember::RAM::ENGINEROOMPAGE))->OnSelect();
   ember::PlayerHelper::StartLink();

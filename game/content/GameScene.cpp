@@ -11,6 +11,7 @@
 #include "game/config/TableFormatError.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
+#include "game/content/PluginRoomTemplates.h"
 #include "game/content/ReactorPanelTemplates.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
@@ -205,9 +206,16 @@ void BuildGameScene(const GameSceneSettings& settings) {
   //     last view, so its pause before a layer comes first among that layer's steps; it makes
   //     its 25 cell views when it starts (x outer, y inner), so cell (5, 5) queues first.
   //     The grid shows on the reactor and the plugin room.
-  eng::Resources::instantiate(
+  eng::Object* reactorPage = eng::Resources::instantiate(
       kReactorPage,
       MakePageRoot("ReactorPageRoot", simUI, {std::string(RAM::ENGINEROOMPAGE), std::string(RAM::ENGINEERROOMPAGE)}));
+
+  // 10b. The plugin room, and the edge-slot views under the grid manager's object (only the slots
+  //      hear a plugin's give-back, so their place in the listener order changes no step order).
+  RegisterPluginRoomTemplates();
+  if (eng::Object* gridObject = reactorPage ? reactorPage->findChild("GridManager") : nullptr)
+    BuildPluginSlots(gridObject);
+  BuildPluginRoom(simUI);
 
   // 11. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
   BuildChrome(simUI);

@@ -86,11 +86,13 @@ void PlayerHelper::RemovePlugin(GridPos index) {
   if (ember::Map* map = mapFor(index, "移除")) map->RemovePlugin(index);
 }
 
-void PlayerHelper::DropPlugin(std::string_view pluginId) {
-  if (ember::Plugin* plugins = inventory()) plugins->UseHadPlugin(pluginId);  // paid also without a unit
+bool PlayerHelper::DropPlugin(std::string_view pluginId) {
+  ember::Plugin* plugins = inventory();
+  if (!plugins || !plugins->UseHadPlugin(pluginId)) return false;  // nothing taken, nothing paid
   const auto copy = PluginHelper::GetPlugin(pluginId);
-  if (!copy) return;
-  if (ember::Energy* e = energy()) e->SetEnergyChange(copy->RecycleValue());
+  if (copy)
+    if (ember::Energy* e = energy()) e->SetEnergyChange(copy->RecycleValue());
+  return true;
 }
 
 void PlayerHelper::StartLink() {

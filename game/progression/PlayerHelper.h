@@ -27,8 +27,9 @@ class PlayerHelper {
   static bool SetPlugin(GridPos index, std::string_view pluginName);
   // Takes the plugin out of the slot (its pull-out hook runs); no unit goes back.
   static void RemovePlugin(GridPos index);
-  // Takes one unit (if any) and pays the plugin's recycle value either way.
-  static void DropPlugin(std::string_view pluginId);
+  // Takes one unit and pays the plugin's recycle value; returns whether a unit was taken (without
+  // one nothing is paid, or buying nothing and recycling it would mint energy).
+  static bool DropPlugin(std::string_view pluginId);
   // Starts the level's reaction when a step is left, then spends the step.
   static void StartLink();
   static void AddEnergy(std::int64_t x);

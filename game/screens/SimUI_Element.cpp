@@ -68,7 +68,7 @@ void SimUI_Element::onDestroy() {
 void SimUI_Element::InitElements(int count, GridPos indexPos) {
   CleanBalls();
   IndexPos = indexPos;
-  for (int i = 0; i < count; ++i) AddBallFromNoWhere();
+  for (int i = 0; i < count && Balls.size() < kMaxBalls; ++i) AddBallFromNoWhere();
 }
 
 void SimUI_Element::AddBall(eng::Object* ball) {
@@ -78,6 +78,7 @@ void SimUI_Element::AddBall(eng::Object* ball) {
 }
 
 void SimUI_Element::AddBallFromNoWhere() {
+  if (Balls.size() >= kMaxBalls) return;
   const eng::Vec3 spot = GetFreeSpot(kSpotTriesNewBall);
   eng::Object* ball = eng::Resources::instantiate(Template_Ball, &object());
   if (!ball) {

@@ -36,6 +36,8 @@ class NowLayerEndEvent;
 class SimUI_Element final : public eng::Component {
  public:
   static constexpr std::string_view kTypeName = "SimUI_Element";
+  // Piles reach 2^31 - 1: a view draws at most this many balls (a normal pile holds a handful).
+  static constexpr std::size_t kMaxBalls = 64;
 
   GridPos IndexPos;  // the cell shown; (0, 0) until the first InitElements
   // Scene content.
@@ -45,11 +47,11 @@ class SimUI_Element final : public eng::Component {
   eng::Ref<eng::FeedbackPlayer> FBs_Normal;    // after a move step that leaves 3 balls or fewer
   std::vector<eng::Ref<eng::Object>> Balls;    // the balls of this view, oldest first
 
-  // Resets the view to `count` balls at cell indexPos: the old balls fade out.
+  // Resets the view to `count` balls (at most kMaxBalls) at cell indexPos: the old balls fade out.
   void InitElements(int count, GridPos indexPos);
   // Appends a ball to Balls and makes it a child of this view, keeping its world position.
   void AddBall(eng::Object* ball);
-  // Makes a new ball at a free spot of this cell.
+  // Makes a new ball at a free spot of this cell; nothing once the view holds kMaxBalls.
   void AddBallFromNoWhere();
   // Fades out every ball of the view and forgets them.
   void CleanBalls();

@@ -68,12 +68,12 @@ TEST_F(InventoryTest, TakingAUnitRefusesMissingAndEmptyEntriesWithALogLine) {
   EXPECT_EQ(units(world, "Plugin_Plug"), 0);
 }
 
-TEST_F(InventoryTest, RecyclingPaysTheRecycleValueEvenWithoutAUnit) {
-  PlayerHelper::DropPlugin("Plugin_Plug");
-  PlayerHelper::DropPlugin("Plugin_Plug");
-  PlayerHelper::DropPlugin("Plugin_Plug");
+TEST_F(InventoryTest, RecyclingPaysTheRecycleValueOnlyForAUnitTaken) {
+  EXPECT_TRUE(PlayerHelper::DropPlugin("Plugin_Plug"));
+  EXPECT_TRUE(PlayerHelper::DropPlugin("Plugin_Plug"));
+  EXPECT_FALSE(PlayerHelper::DropPlugin("Plugin_Plug"));
   EXPECT_EQ(units(world, "Plugin_Plug"), 0);
-  EXPECT_EQ(world.energy().Value(), 103);
+  EXPECT_EQ(world.energy().Value(), 102) << "the third drop found no unit and paid nothing";
   EXPECT_TRUE(world.game().logContains("<Plugin_Plug>插件数量为0"));
 }
 

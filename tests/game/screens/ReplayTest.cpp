@@ -45,40 +45,6 @@ using ember::ReferencePool;
 using views_test::ReactorScene;
 using views_test::settle;
 
-// Stands in for the plugin slot views, which are not built yet: each particle a plugin gives out
-// flies from its slot into its cell as a ball, one 0.1-second step each, as the slot view does.
-struct SlotStandIn final : eng::Component {
-  static constexpr std::string_view kTypeName = "SlotStandIn";
-  void OnGiveBack(ember::PluginElementGiveBackEvent& m) {
-    for (const ember::AddGrid& target : m.toGrids)
-      for (int i = 0; i < target.value; ++i)
-        AnimationTimelineController::AddAnimation(
-            ember::RAM::BALL_MOVE_DURATION, [from = m.from, to = target.to] { Emit(from, to); }, nullptr);
-  }
-  static void Emit(GridPos from, GridPos to) {
-    ember::GridManager& grid = ReactorScene::grid();
-    eng::Object* ball = eng::Resources::instantiate(ember::kReactorBall);
-    ball->setPosition(grid.GetIndexToWorldPos(from));
-    auto* b = ball->getComponent<ember::ElementBall>();
-    ember::SimUI_Element* view = grid.GetElement(to);
-    if (!view) {
-      b->Pub_MoveTo(to, grid.GetIndexToWorldPos(to), -1);
-      b->Pub_Fade();
-      return;
-    }
-    view->AddBall(ball);
-    b->Pub_MoveTo(to, view->GetFreeSpot(5), -1);
-  }
-
- protected:
-  void onStart() override {
-    EventBus::AddListener<ember::PluginElementGiveBackEvent>(Listener::Of<&SlotStandIn::OnGiveBack>(this));
-  }
-  void onDestroy() override {
-    EventBus::RemoveListener<ember::PluginElementGiveBackEvent>(Listener::Of<&SlotStandIn::OnGiveBack>(this));
-  }
-};
-
 using Counts = std::vector<int>;  // [(x - 1) * 5 + (y - 1)] over the inner cells
 
 Counts BallCounts() {
@@ -130,7 +96,6 @@ struct ReplayScene : ReactorScene {
   ReplayScene() {
     game().build([&] {
       eng::Object* o = eng::createObject("TestViews");
-      o->addComponent<SlotStandIn>();
       probe = o->addComponent<LayerProbe>();
     });
     frames(1);

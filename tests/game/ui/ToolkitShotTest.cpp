@@ -3,6 +3,8 @@
 // stored image tests/game/golden/ui-toolkit.png within a tolerance.
 // Set EMBER_UPDATE_GOLDEN=1 to write the stored image anew (look at it before committing).
 
+#include "tests/game/ui/ShotBackend.h"
+
 #include "engine/core/App.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -44,6 +46,7 @@
 namespace {
 
 using namespace ember;
+using views_test::ShotBackend;
 namespace P = eng::Palette;
 
 constexpr const char* kGolden = EMBER_SOURCE_DIR "/tests/game/golden/ui-toolkit.png";
@@ -51,24 +54,6 @@ constexpr const char* kPointTemplate = "Prefab/Test/ShotBarPoint";
 constexpr int kFrames = 30;                // start hooks, the layouts and the cursor's enter settle
 constexpr int kChannelTolerance = 16;      // per channel, 0..255: font hinting and blending may move
 constexpr double kDifferentShare = 0.002;  // of all pixels may differ by more than that
-
-// Offscreen drawing with the headless backend's injected input: the cursor needs a finger.
-class ShotBackend final : public eng::Backend {
- public:
-  ShotBackend() : m_draw(std::make_unique<eng::OffscreenBackend>()) {}
-  double frameDelta() override { return m_draw->frameDelta(); }
-  double realtime() const override { return m_draw->realtime(); }
-  void pollInput(eng::InputState& state) override { m_input.pollInput(state); }
-  void draw(eng::World& world) override { m_draw->draw(world); }
-  eng::Vec2 screenSize() const override { return m_draw->screenSize(); }
-  void openURL(const std::string& url) override { m_draw->openURL(url); }
-  eng::HeadlessBackend& input() { return m_input; }
-  eng::OffscreenBackend& offscreen() { return *m_draw; }
-
- private:
-  std::unique_ptr<eng::OffscreenBackend> m_draw;
-  eng::HeadlessBackend m_input;
-};
 
 std::shared_ptr<const eng::Sprite> solid(const std::string& name, int w, int h, std::uint32_t rgba) {
   auto image =
