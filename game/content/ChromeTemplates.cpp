@@ -24,7 +24,7 @@
 #include "game/run/RAM.h"
 #include "game/screens/EnterPageEventReciever.h"
 #include "game/screens/LosePage.h"
-#include "game/screens/PageMgr.h"
+#include "game/screens/SimUI_PageMgr.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/WinPage.h"
 #include "game/screens/WindowMgr.h"
@@ -409,7 +409,7 @@ void RegisterChromeTemplates() {
 }
 
 void BuildChrome(eng::Object* simUI) {
-  simUI->addComponent<PageMgr>();
+  simUI->addComponent<SimUI_PageMgr>();
   eng::Resources::instantiate(kChromeTabs, simUI);
   eng::Object* bottom = MakePageRoot("BottomPanel", simUI, GamePages());
   eng::Object* frame = eng::createObject("Frame", bottom);

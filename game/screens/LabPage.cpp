@@ -1,0 +1,63 @@
+// LabPage: the tree view's life and the boost bar's feed.
+
+#include "game/screens/LabPage.h"
+
+#include "engine/core/World.h"
+
+#include "game/framework/EventBus.h"
+#include "game/framework/Listener.h"
+#include "game/framework/MyLog.h"
+#include "game/framework/event/ProgressionEvents.h"
+#include "game/progression/ISkill.h"
+#include "game/screens/SimUI_BoostContainer.h"
+#include "game/screens/SimUI_BoostIcon.h"
+#include "game/screens/SimUI_TechTree.h"
+#include "game/screens/TechTreeViewHelper.h"
+
+namespace ember {
+
+void LabPage::onStart() {
+  EventBus::AddListener<Evt_TechTreeInit>(Listener::Of<&LabPage::OnTechTreeInit>(this));
+  EventBus::AddListener<Evt_TechTreeDestroy>(Listener::Of<&LabPage::OnTechTreeDestroy>(this));
+  EventBus::AddListener<Evt_SkillChange>(Listener::Of<&LabPage::OnBoostChange>(this));
+  _listening = true;
+}
+
+void LabPage::onDestroy() {
+  if (!_listening) return;
+  EventBus::RemoveListener<Evt_TechTreeInit>(Listener::Of<&LabPage::OnTechTreeInit>(this));
+  EventBus::RemoveListener<Evt_TechTreeDestroy>(Listener::Of<&LabPage::OnTechTreeDestroy>(this));
+  EventBus::RemoveListener<Evt_SkillChange>(Listener::Of<&LabPage::OnBoostChange>(this));
+}
+
+void LabPage::DropView() {
+  if (_techTreeView) eng::destroy(&_techTreeView->object());
+  _techTreeView = nullptr;
+}
+
+void LabPage::OnTechTreeInit(Evt_TechTreeInit& message) {
+  DropView();
+  if (!message.TechTree) return;
+  SimUI_TechTree* view = TechTreeViewHelper::CreateTechTreeView(*message.TechTree);
+  if (!view) return;
+  view->object().setParent(_treeRootTrans.get(), false);
+  view->object().setLocalPosition({0, 0, 0});
+  _techTreeView = view;
+}
+
+void LabPage::OnTechTreeDestroy(Evt_TechTreeDestroy& message) {
+  if (_techTreeView && _techTreeView->Data() == message.TechTree) DropView();
+}
+
+void LabPage::OnBoostChange(Evt_SkillChange& message) {
+  if (message.Place != ESkillPlace::Bar) return;
+  if (message.Operation == EOperation::Remove) {
+    MyLog::Error(kRemoveNotBuilt);
+    return;
+  }
+  if (message.Operation != EOperation::Add || !message.Skill || !_boostContainer) return;
+  if (SimUI_BoostIcon* icon = TechTreeViewHelper::CreateBoostIconView(message.Skill->Id()))
+    _boostContainer->AddBoost(*icon);
+}
+
+}  // namespace ember
