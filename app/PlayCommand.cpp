@@ -1,5 +1,5 @@
 // emberark play: opens the game window (SDL) and runs frames until it is closed (or for --frames).
-// Shows the game's first scene once one is registered, the engine's primitives scene until then;
+// Shows the game from its main menu (--scene primitives or text: an engine scene instead);
 // --level enters a level of the chapter (and --react starts its reaction) the way `shot` does.
 
 #include "engine/core/App.h"

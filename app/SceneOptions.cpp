@@ -8,6 +8,7 @@
 #include "engine/render/PrimitivesScene.h"
 
 #include "app/LevelShot.h"
+#include "game/content/GameScene.h"
 
 #include <charconv>
 
@@ -63,9 +64,12 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
     setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
     return;
   }
-  const std::string scene = !o.scene.empty()                ? o.scene
-                            : eng::Scenes::has(kStartScene) ? std::to_string(kStartScene)
-                                                            : "primitives";
+  if (o.scene.empty() || o.scene == std::to_string(kStartScene)) {
+    ember::RegisterGameScene();  // the game as a player meets it: the main menu
+    world.loadSceneNow(kStartScene);
+    return;
+  }
+  const std::string& scene = o.scene;
   long long index = 0;
   if (scene == "primitives")
     world.batch([] { eng::buildPrimitivesScene(); });
@@ -80,8 +84,8 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
 std::string describeScene(const SceneOptions& o) {
   if (!o.level.empty())
     return "level " + o.level + (o.page.empty() ? "" : ", page " + o.page) + (o.react ? ", reacting" : "");
-  if (!o.scene.empty()) return o.scene;
-  return eng::Scenes::has(kStartScene) ? std::to_string(kStartScene) : "primitives";
+  if (!o.scene.empty() && o.scene != std::to_string(kStartScene)) return o.scene;
+  return "the game (main menu)";
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ class World;
 namespace app {
 
 struct SceneOptions {
-  std::string scene;   // empty: the game's first scene when registered, else the primitives
+  std::string scene;   // empty: the game from its main menu
   std::string level;   // a LevelID of the chapter; empty: no level entered
   bool react = false;  // with level: start its reaction
   std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none

@@ -7,10 +7,13 @@
 #include "engine/render/Camera.h"
 
 #include "game/config/TableFormatError.h"
+#include "game/content/BridgeTemplates.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
+#include "game/content/LabTemplates.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
+#include "game/content/ShellTemplates.h"
 #include "game/content/StartupPanelTemplates.h"
 #include "game/flow/GameMain.h"
 #include "game/framework/MyLog.h"
@@ -161,6 +164,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
   eng::Object* simUI = BuildGameModel(settings);
   RegisterReactorViewTemplates();
   RegisterChromeTemplates();
+  RegisterBridgeTemplates();
+  RegisterLabTemplates();
+  RegisterShellTemplates();
 
   // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
   //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
@@ -190,8 +196,16 @@ void BuildGameScene(const GameSceneSettings& settings) {
       kReactorPage,
       MakePageRoot("ReactorPageRoot", simUI, {std::string(RAM::ENGINEROOMPAGE), std::string(RAM::ENGINEERROOMPAGE)}));
 
-  // 11. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
+  // 11. The bridge and the lab. The lab page starts before a run gives the player a tree.
+  eng::Resources::instantiate(kBridgePage, simUI);
+  eng::Resources::instantiate(kLabPage, simUI);
+
+  // 12. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
   BuildChrome(simUI);
+
+  // 13. The main menu last: it selects its page when it starts, after every page root has
+  //     started listening, which sends the chrome and the game pages out of view and reach.
+  if (settings.mainMenu) BuildMainMenu(simUI);
 }
 
 void RegisterGameScene(std::function<GameSceneSettings()> settings) {

@@ -14,6 +14,8 @@
 #include "game/screens/SimUI_TechTree.h"
 #include "game/screens/TechTreeViewHelper.h"
 
+#include <exception>
+
 namespace ember {
 
 void LabPage::onStart() {
@@ -38,7 +40,12 @@ void LabPage::DropView() {
 void LabPage::OnTechTreeInit(Evt_TechTreeInit& message) {
   DropView();
   if (!message.TechTree) return;
-  SimUI_TechTree* view = TechTreeViewHelper::CreateTechTreeView(*message.TechTree);
+  SimUI_TechTree* view = nullptr;
+  try {
+    view = TechTreeViewHelper::CreateTechTreeView(*message.TechTree);
+  } catch (const std::exception& e) {  // no atlas: no view, and the run start that built the tree goes on
+    MyLog::Error("实验室：科技树视图没有建成：", e.what());
+  }
   if (!view) return;
   view->object().setParent(_treeRootTrans.get(), false);
   view->object().setLocalPosition({0, 0, 0});
@@ -56,8 +63,12 @@ void LabPage::OnBoostChange(Evt_SkillChange& message) {
     return;
   }
   if (message.Operation != EOperation::Add || !message.Skill || !_boostContainer) return;
-  if (SimUI_BoostIcon* icon = TechTreeViewHelper::CreateBoostIconView(message.Skill->Id()))
-    _boostContainer->AddBoost(*icon);
+  try {
+    if (SimUI_BoostIcon* icon = TechTreeViewHelper::CreateBoostIconView(message.Skill->Id()))
+      _boostContainer->AddBoost(*icon);
+  } catch (const std::exception& e) {
+    MyLog::Error("实验室：增益图标没有建成：", e.what());
+  }
 }
 
 }  // namespace ember

@@ -45,13 +45,25 @@ std::shared_ptr<const eng::Sprite> TechTreeViewHelper::IconOrEmpty(const eng::Sp
 
 SimUI_TechTree* TechTreeViewHelper::CreateTechTreeView(TechTree& techTree) {
   SimUI_TechTree* view = instantiateWith<SimUI_TechTree>(GetTechTreeViewPath());
-  if (view) view->SetModel(techTree);
+  if (!view) return nullptr;
+  try {
+    view->SetModel(techTree);
+  } catch (...) {  // a view half built is no view
+    eng::destroy(&view->object());
+    throw;
+  }
   return view;
 }
 
 SimUI_BoostIcon* TechTreeViewHelper::CreateBoostIconView(std::string_view id) {
   SimUI_BoostIcon* icon = instantiateWith<SimUI_BoostIcon>(GetBoostIconViewPath());
-  if (icon) icon->SetModel(std::string(id));
+  if (!icon) return nullptr;
+  try {
+    icon->SetModel(std::string(id));
+  } catch (...) {
+    eng::destroy(&icon->object());
+    throw;
+  }
   return icon;
 }
 
