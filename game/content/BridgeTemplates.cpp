@@ -2,6 +2,7 @@
 
 #include "game/content/BridgeTemplates.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@
 #include "game/ui/SimLayout_Tw.h"
 #include "game/ui/SimUI_Button.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ember {
@@ -44,7 +46,7 @@ constexpr eng::Vec2 kCardSize{802, 571};
 constexpr float kPlanetRadius = 241;
 constexpr float kPlanetRise = 15;  // planet centre above the viewport's
 constexpr float kCardLeft = -358, kCardRight = 360;
-constexpr float kRowFirstY = -99, kRowPitch = 87;
+constexpr float kRowFirstY = -110, kRowPitch = 76;  // room for four rows above the cost
 constexpr float kBarLeft = -209, kBarRight = 230, kBarHeight = 34;
 constexpr float kBallsX = -300, kBallsHeight = 34;
 
@@ -61,7 +63,24 @@ void scaleTo(eng::FeedbackPlayer& player, eng::Object* target, eng::Vec3 to, flo
   s.duration = seconds;
 }
 
-// --- one composition row: balls, bar (its lit part slides under a cover) and the share
+// --- one composition row: balls, bar and the share
+
+// Stretches the lit part of a row's bar from its zero point to the mask the row moves.
+class FillToMask final : public eng::Component {
+ public:
+  eng::Ref<eng::FrameRenderer> lit;
+  eng::Ref<eng::Object> zero;
+  eng::Ref<eng::Object> mask;
+
+ protected:
+  void onLateUpdate() override {
+    if (!lit || !zero || !mask) return;
+    const float from = zero->localPosition().x;
+    const float to = mask->localPosition().x;
+    lit->size.x = std::max(0.0f, to - from);
+    lit->object().setLocalPosition({(from + to) / 2, 0, 0});
+  }
+};
 
 eng::Object* buildRow(eng::Object* parent) {
   eng::Object* row = eng::createObject("ContentRatio", parent);
@@ -84,12 +103,11 @@ eng::Object* buildRow(eng::Object* parent) {
   full->setLocalPosition(localPx(kBarRight, 0));
   eng::Object* mask = eng::createObject("Mask", row);
   mask->setLocalPosition(localPx(kBarLeft, 0));
-  eng::Object* lit = eng::createObject("Lit", mask);
-  lit->setLocalPosition(localPx(-width / 2, 0));  // its right edge rides on the mask
-  draw::frame(lit, {width, kBarHeight}, {0, 0, 0, 0}, Palette::bright, kOrder + 2, 0);
-  eng::Object* cover = eng::createObject("Cover", row);  // hides the lit part left of the bar
-  cover->setLocalPosition(localPx(kBarLeft - width / 2, 0));
-  draw::frame(cover, {width, kBarHeight + 4}, {0, 0, 0, 0}, Palette::panel, kOrder + 3, 0);
+  auto* lit = draw::frame(eng::createObject("Lit", row), {0, kBarHeight}, {0, 0, 0, 0}, Palette::bright, kOrder + 2, 0);
+  auto* fill = row->addComponent<FillToMask>();
+  fill->lit = lit;
+  fill->zero = zero;
+  fill->mask = mask;
 
   auto* share = draw::text(row, "Ratio", "", 40, Palette::pale, kOrder + 4, eng::HAlign::Right);
   share->object().setLocalPosition(localPx(kCardRight, 0));

@@ -106,10 +106,12 @@ void wirePlanet(eng::Object* parent, float r, int order) {
     line(planet, "Meridian", ellipse({0, 0}, rx, r, 3), 1.5f, grid, order + 1, true);
   }
   line(planet, "Meridian", {{0, -r}, {0, r}}, 1.5f, grid, order + 1);
-  for (int k = -3; k <= 3; ++k) {  // parallels, as flat ellipses
+  for (int k = -3; k <= 3; ++k) {  // parallels: the front half of flat ellipses
     const float lat = static_cast<float>(k) * std::numbers::pi_v<float> / 8;
     const float rx = r * std::cos(lat);
-    line(planet, "Parallel", ellipse({0, r * std::sin(lat)}, rx, rx * 0.12f, 3), 1.5f, grid, order + 1, true);
+    std::vector<eng::Vec2> arc = ellipse({0, r * std::sin(lat)}, rx, rx * 0.12f, 3);
+    arc.resize(arc.size() / 2 + 1);
+    line(planet, "Parallel", arc, 1.5f, grid, order + 1);
   }
   line(planet, "Rim", ellipse({0, 0}, r, r), 3, eng::Palette::pale, order + 2, true);
 }
