@@ -190,11 +190,17 @@ void NavigationController::StartTravel(Level_V2& level) {
 
 eng::Routine NavigationController::IE_DoubleTapSpeedUp(eng::Ref<NavigationController> self) {
   int taps = 0;
+  bool upLastFrame = false;
   co_await eng::nextFrame();
   while (self && self->_isInTravelingAnimation) {
     RuntimeDataMgr* data = RuntimeDataMgr::Instance();
     SimUI_Cursor* cursor = data ? data->Cursor.get() : nullptr;
-    if (cursor && cursor->IsTapUp()) {
+    // A finger's end reads as a tap end in two frames running (the mouse button's release, then
+    // the touch gone): one tap counts once.
+    const bool up = cursor && cursor->IsTapUp();
+    const bool counted = up && !upLastFrame;
+    upLastFrame = up;
+    if (counted) {
       ++taps;
       if (taps == kSpeedUpTaps) {
         taps = 999;  // no later tap fires again
