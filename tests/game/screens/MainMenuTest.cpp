@@ -52,10 +52,10 @@ struct MenuScene : TutorialSwitch, ReactorScene {
   ember::MainMenuPage& menu() { return *eng::findComponent<ember::MainMenuPage>(); }
 };
 
-struct PageProbe {
+struct MenuPageProbe {
   std::vector<std::string> entered;
-  PageProbe() { ember::EventBus::AddListener<ember::Evt_EnterPage>(ember::Listener::Of<&PageProbe::On>(this)); }
-  ~PageProbe() { ember::EventBus::RemoveListener<ember::Evt_EnterPage>(ember::Listener::Of<&PageProbe::On>(this)); }
+  MenuPageProbe() { ember::EventBus::AddListener<ember::Evt_EnterPage>(ember::Listener::Of<&MenuPageProbe::On>(this)); }
+  ~MenuPageProbe() { ember::EventBus::RemoveListener<ember::Evt_EnterPage>(ember::Listener::Of<&MenuPageProbe::On>(this)); }
   void On(ember::Evt_EnterPage& m) { entered.push_back(m.PageName); }
 };
 
@@ -90,7 +90,7 @@ TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondP
 
 TEST(MainMenu, TheChromeAndTheGamePagesAreOutOfReachBehindTheMenu) {
   MenuScene s(/*tutorial=*/false);
-  PageProbe probe;
+  MenuPageProbe probe;
   // Where the tab column, the bridge's buttons and the bottom panel's start button are drawn.
   const eng::Vec2 spots[] = {{110, 117}, {110, 330}, {110, 543}, {110, 756}, {1249, 782}, {1660, 782}, {1700, 969}};
   for (eng::Vec2 spot : spots) {
