@@ -2,10 +2,11 @@
 
 #include "app/LevelShot.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 
+#include "game/config/ShownText.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
@@ -14,14 +15,14 @@
 #include "game/levels/LevelManager.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/run/Mgr.h"
+#include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/screens/SimUI_Button_StartLinkButton.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/ui/AnimationTimelineController.h"
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace app {
 
@@ -49,11 +50,7 @@ bool replayRunning() {
 
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed, bool privateData,
                     const std::string& page) {
-  if (privateData) {
-    const auto data = std::filesystem::temp_directory_path() / ("emberark-shot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    eng::App::setDataFolder(data);
-  }
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
 
   // By its index, so the lose page's restart can reload it; without the menu and the story, as a
   // run some travels in.
@@ -68,11 +65,22 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   ember::RunStart::StartRun(seed);
   ember::LevelManager* levels = ember::Mgr::LevelManager();
   ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
-  if (!level) throw eng::UsageError("no level \"" + levelId + "\" in the chapter; give a LevelID of map_tbchapter");
+  if (!level)
+    throw eng::UsageError("no level " + ember::cfg::shownText(levelId) +
+                          " in the chapter; give a LevelID of map_tbchapter");
   levels->EnterLevel(*level);
   for (int i = 0; i < kMapStartFrames; ++i) world.runFrame();
   if (!page.empty()) selectPage(page);
-  if (react) ember::PlayerHelper::StartLink();
+  if (!react) return;
+  // On the reactor page, as the player starts it: the button's title and replay mark follow.
+  auto* button = eng::findComponent<ember::SimUI_Button_StartLinkButton>();
+  const auto* data = ember::RuntimeDataMgr::Instance();
+  const bool onReactor =
+      data && data->CurrentSelectedButton && data->CurrentSelectedButton->ToWhichPage == ember::RAM::ENGINEROOMPAGE;
+  if (button && onReactor)
+    button->OnClick();
+  else
+    ember::PlayerHelper::StartLink();
 }
 
 void announceLoss() {

@@ -13,8 +13,8 @@ class World;
 namespace app {
 
 // Throws eng::UsageError naming the level when the chapter has no level of that id, or the page
-// when no tab stands for it. privateData: preferences (the consent flag) go to a temporary folder,
-// never the player's own. page: selected through its tab before the reaction; empty: none.
+// when no tab stands for it. privateData: preferences (the consent flag) stay in memory, never the
+// player's own. page: selected through its tab before the reaction; empty: none.
 void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, std::uint32_t seed,
                     bool privateData = true, const std::string& page = {});
 // Announces the run as lost, as the bridge does when the energy cannot pay the next planet.

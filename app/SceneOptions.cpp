@@ -3,88 +3,188 @@
 #include "app/SceneOptions.h"
 
 #include "engine/canvas/TextScene.h"
+#include "engine/core/App.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/PrimitivesScene.h"
 
 #include "app/LevelShot.h"
+#include "game/config/DecimalText.h"
+#include "game/config/ShownText.h"
+#include "game/config/Tables.h"
 #include "game/content/GameScene.h"
+#include "game/platform/PrivacyPanel.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace app {
 
 namespace {
 constexpr int kStartScene = 0;  // the game's first scene, by its index
+constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
+constexpr std::int64_t kMaxFrames = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMaxSceneIndex = std::numeric_limits<int>::max();
+
+bool takesValue(const std::string& option) {
+  return option == "--scene" || option == "--level" || option == "--seed" || option == "--frames" ||
+         option == "--page" || option == "--platform" || option == "--tap-script";
+}
+
+bool namedScene(const std::string& scene) { return scene == "primitives" || scene == "text"; }
+
+// The game's scenes read the assets folder: refuse to start without a usable one, naming it.
+void checkAssets() {
+  const std::filesystem::path root = eng::Resources::root();
+  const std::string where = "the assets folder " + ember::cfg::shownText(root.string());
+  if (const std::string problem = ember::cfg::listFolderProblem(root); !problem.empty())
+    throw std::runtime_error(where + " " + problem + "; set EMBERARK_ASSETS to the game's assets folder");
+  if (std::filesystem::is_empty(root))
+    throw std::runtime_error(where + " is empty; set EMBERARK_ASSETS to the game's assets folder");
+  ember::cfg::loadTablesFromFolder(root / "Config" / "Json");  // a table fault names its file here
+}
 }  // namespace
 
-bool parseCount(const std::string& text, long long& out) {
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end;
+std::string valueError(const std::string& option, const std::string& value, std::int64_t lo, std::int64_t hi,
+                       std::int64_t& out) {
+  const ember::cfg::DecimalValue parsed = ember::cfg::parseDecimal(value, lo, hi);
+  if (parsed.fault != ember::cfg::DecimalValue::Fault::None)
+    return ember::cfg::decimalFaultText(option, value, parsed, lo, hi);
+  out = parsed.value;
+  return "";
 }
 
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& o) {
   const std::string& a = args[i];
-  const bool hasValue = i + 1 < args.size();
-  if (a == "--react") {
-    o.react = true;
+  if (a == "--react" || a == "--tap-log" || a == "--agreed") {
+    (a == "--react" ? o.react : a == "--tap-log" ? o.tapLog : o.agreed) = true;
     return "";
   }
-  if (!hasValue || (a != "--scene" && a != "--level" && a != "--seed" && a != "--frames" && a != "--page"))
-    return std::nullopt;
+  if (!takesValue(a)) return std::nullopt;
+  if (i + 1 >= args.size()) return a + " needs a value";
   const std::string& v = args[++i];
-  long long n = 0;
-  if (a == "--scene") {
-    o.scene = v;
-  } else if (a == "--level") {
-    o.level = v;
-  } else if (a == "--page") {
-    o.page = v;
-  } else if (a == "--seed") {
-    if (!parseCount(v, n) || n < 0 || n > 4294967295LL)
-      return "--seed takes a whole number from 0 to 4294967295, got \"" + v + "\"";
-    o.seed = static_cast<std::uint32_t>(n);
-  } else {
-    if (!parseCount(v, n) || n < 1) return "--frames takes a whole number of 1 or more, got \"" + v + "\"";
-    o.frames = n;
+  std::int64_t n = 0;
+  if (a == "--platform") {
+    if (v != "default" && v != "taptap") return "--platform takes default or taptap, got " + ember::cfg::shownText(v);
+    o.platform = v;
+    return "";
   }
-  return "";
+  if (a == "--tap-script") {
+    try {
+      ember::StandInTapScript::Parse(v);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    o.tapScript = v;
+    return "";
+  }
+  if (a == "--scene" || a == "--level" || a == "--page") {
+    if (v.empty())
+      return a +
+             (a == "--scene"   ? " takes a scene NAME"
+              : a == "--level" ? " takes a LevelID"
+                               : " takes a page NAME") +
+             ", got an empty one";
+    (a == "--scene" ? o.scene : a == "--level" ? o.level : o.page) = v;
+    return "";
+  }
+  if (a == "--seed") {
+    std::string error = valueError(a, v, 0, kMaxSeed, n);
+    if (error.empty()) o.seed = static_cast<std::uint32_t>(n);
+    return error;
+  }
+  std::string error = valueError(a, v, 1, kMaxFrames, n);
+  if (error.empty()) o.frames = n;
+  return error;
 }
 
 std::string checkSceneOptions(const SceneOptions& o) {
   if (o.react && o.level.empty()) return "--react needs --level ID (the level whose reaction is shown)";
   if (!o.level.empty() && !o.scene.empty()) return "give --scene or --level, not both";
   if (!o.page.empty() && o.level.empty()) return "--page needs --level ID (pages are the game scene's)";
+  if (!o.scene.empty() && !namedScene(o.scene)) {
+    const ember::cfg::DecimalValue index = ember::cfg::parseDecimal(o.scene, 0, kMaxSceneIndex);
+    if (index.fault == ember::cfg::DecimalValue::Fault::OutOfRange)
+      return ember::cfg::decimalFaultText("--scene", o.scene, index, 0, kMaxSceneIndex);
+    if (index.fault != ember::cfg::DecimalValue::Fault::None)
+      return "unknown scene " + ember::cfg::shownText(o.scene) + "; give \"primitives\", \"text\" or a scene index";
+  }
+  if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
+  if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
+    return "--tap-script and --tap-log need --platform taptap";
+  if (o.agreed && o.platform.empty()) return "--agreed needs --platform";
   return "";
 }
 
+namespace {
+
+std::string setting(const char* name, std::string placeholder) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::string(value) : placeholder;
+}
+
+void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
+  if (o.agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
+  ember::TapSettings tap{.clientId = setting("EMBERARK_TAP_CLIENT_ID", std::string(18, '0')),
+                         .clientToken = setting("EMBERARK_TAP_CLIENT_TOKEN", std::string(40, '0')),
+                         .sdkLogging = o.tapLog};
+  ember::TapManager::Configure(std::move(tap),
+                               std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(o.tapScript)));
+  ember::GameSceneSettings settings = ember::LoadGameSceneSettings();
+  settings.platform = o.platform == "taptap" ? ember::EPlatform::TapTap : ember::EPlatform::Default;
+  world.batch([&] { ember::BuildGameScene(settings); });
+}
+
+}  // namespace
+
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
+  if (!o.platform.empty()) {
+    setUpPlatformScene(world, o, privateData);
+    return;
+  }
+  if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
+    checkAssets();
     setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page);
     return;
   }
-  if (o.scene.empty() || o.scene == std::to_string(kStartScene)) {
+  if (o.scene.empty()) {
+    checkAssets();
     ember::RegisterGameScene();  // the game as a player meets it: the main menu
     world.loadSceneNow(kStartScene);
     return;
   }
   const std::string& scene = o.scene;
-  long long index = 0;
-  if (scene == "primitives")
+  if (scene == "primitives") {
     world.batch([] { eng::buildPrimitivesScene(); });
-  else if (scene == "text")
+  } else if (scene == "text") {
     world.batch([] { eng::buildTextScene(); });
-  else if (parseCount(scene, index))
-    world.loadSceneNow(static_cast<int>(index));
-  else
-    throw eng::UsageError("unknown scene \"" + scene + "\"; give \"primitives\", \"text\" or a scene index");
+  } else {
+    const ember::cfg::DecimalValue index = ember::cfg::parseDecimal(scene, 0, kMaxSceneIndex);
+    if (index.fault != ember::cfg::DecimalValue::Fault::None)
+      throw eng::UsageError(checkSceneOptions({.scene = scene}));
+    checkAssets();
+    world.loadSceneNow(static_cast<int>(index.value));
+  }
 }
 
 std::string describeScene(const SceneOptions& o) {
+  if (!o.platform.empty())
+    return "game on " + o.platform +
+           (o.tapScript.empty() ? "" : " (" + ember::cfg::shownText(o.tapScript, false) + ")");
   if (!o.level.empty())
-    return "level " + o.level + (o.page.empty() ? "" : ", page " + o.page) + (o.react ? ", reacting" : "");
-  if (!o.scene.empty() && o.scene != std::to_string(kStartScene)) return o.scene;
+    return "level " + ember::cfg::shownText(o.level, false) +
+           (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");
+  if (!o.scene.empty()) return o.scene;
   return "the game (main menu)";
 }
 

@@ -6,10 +6,12 @@
 #include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/sdl/OffscreenBackend.h"
+#include "engine/sdl/SdlFonts.h"
 
 #include "app/Command.h"
 #include "app/LevelShot.h"
 #include "app/SceneOptions.h"
+#include "game/config/ShownText.h"
 
 #include <cstdio>
 #include <memory>
@@ -28,7 +30,11 @@ int shot(std::span<const std::string> args) {
   bool lose = false;
   app::SceneOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--out" && i + 1 < args.size()) {
+    if (args[i] == "--out") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "emberark shot: --out takes a FILE.png; %s\n", usage.c_str());
+        return 2;
+      }
       out = args[++i];
       continue;
     }
@@ -42,7 +48,8 @@ int shot(std::span<const std::string> args) {
     }
     const auto error = app::readSceneOption(args, i, options);
     if (!error) {
-      std::fprintf(stderr, "emberark shot: unknown argument \"%s\"; %s\n", args[i].c_str(), usage.c_str());
+      std::fprintf(stderr, "emberark shot: unknown argument %s; %s\n", ember::cfg::shownText(args[i]).c_str(),
+                   usage.c_str());
       return 2;
     }
     if (!error->empty()) {
@@ -59,15 +66,21 @@ int shot(std::span<const std::string> args) {
   }
   const long long frames = options.frames > 0 ? options.frames : kDefaultFrames;
   auto backend = std::make_unique<eng::OffscreenBackend>();
+  if (!eng::installSdlFonts()) {
+    std::fprintf(stderr,
+                 "emberark shot: no usable font, the picture would have no text; install fonts-noto-cjk "
+                 "(scripts/setup) or set EMBERARK_FONT to a font file\n");
+    return 1;
+  }
   eng::OffscreenBackend& offscreen = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
   app::setUpScene(world, options, /*privateData=*/true);
   if (settle) app::runUntilReplayEnds(world, kSettleFrameCap);
   if (lose) app::announceLoss();
   eng::App::run(world, static_cast<std::uint64_t>(frames));
-  offscreen.savePng(out);
+  offscreen.savePng(out);  // throws naming the file when any write fails
   std::printf("emberark shot: %s, %lld frames, 1920x1080 -> %s\n", app::describeScene(options).c_str(), frames,
-              out.c_str());
+              ember::cfg::shownText(out, false).c_str());
   return 0;
 }
 

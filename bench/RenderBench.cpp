@@ -1,7 +1,10 @@
 // Render benchmark: one offscreen frame at 1920x1080 with SDL's software renderer, holding 25
-// cell frames, 300 glowing particles, 40 line icons and the scan-line post pass. Goal: under
-// 8 ms a frame. Run by hand: build/RenderBench (never a timed test).
+// cell frames, 300 glowing particles, 40 line icons and the scan-line post pass; and a frame of
+// the game's reactor page whole (tabs, grid and balls, readouts, energy bar, bottom panel, scan
+// lines) during a reaction's replay and at rest after it. Goal: under 8 ms a frame. Run by hand:
+// build/RenderBench (never a timed test).
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -9,9 +12,22 @@
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
 
+#include "game/content/GameScene.h"
+#include "game/flow/GameMain.h"
+#include "game/flow/RunStart.h"
+#include "game/levels/LevelManager.h"
+#include "game/progression/PlayerHelper.h"
+#include "game/run/Mgr.h"
+#include "game/run/RAM.h"
+#include "game/run/RuntimeDataMgr.h"
+#include "game/screens/SimUI_Button_TopRoomSelector.h"
+
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -40,5 +56,41 @@ void BM_BuildDrawList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(eng::buildDrawList(*world, {1920, 1080}));
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
+
+// The game scene on the reactor page with the level "cross" entered and its reaction started,
+// `replayFrames` frames into the replay.
+std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
+  eng::Log::setEcho(false);
+  eng::Resources::setRoot(EMBER_SOURCE_DIR "/assets");
+  eng::App::setDataFolder(std::filesystem::temp_directory_path() / ("emberark-bench-" + std::to_string(::getpid())));
+  ember::GameMain::IsGameOver = false;
+  auto world = std::make_unique<eng::World>(std::make_unique<eng::OffscreenBackend>(), eng::AppConfig{.frameCap = 0});
+  world->batch([] { ember::BuildGameScene(ember::LoadGameSceneSettings()); });
+  world->runFrame();
+  world->runFrame();
+  ember::RunStart::StartRun(1);
+  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  levels->EnterLevel(*levels->GetLevel("cross"));
+  for (int i = 0; i < 3; ++i) world->runFrame();
+  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(ember::RAM::ENGINEROOMPAGE))->OnSelect();
+  ember::PlayerHelper::StartLink();
+  for (int i = 0; i < replayFrames; ++i) world->runFrame();
+  return world;
+}
+
+// Every iteration is the next frame of the replay: balls fly, numbers and bars change.
+void BM_ReactorPageReplayFrame(benchmark::State& state) {
+  auto world = makeReactorPage(60);
+  for (auto _ : state) world->runFrame();
+  state.SetLabel("reactor page during a replay, 1920x1080 software");
+}
+BENCHMARK(BM_ReactorPageReplayFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_ReactorPageAtRestFrame(benchmark::State& state) {
+  auto world = makeReactorPage(3000);  // the replay and the clean-up are over
+  for (auto _ : state) world->runFrame();
+  state.SetLabel("reactor page at rest after a reaction, 1920x1080 software");
+}
+BENCHMARK(BM_ReactorPageAtRestFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

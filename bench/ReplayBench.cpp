@@ -50,7 +50,7 @@ void LongReactionReplay(benchmark::State& state) {
     game.runFrames(2);
     ember::RunStart::StartRun(1);
     ember::LevelManager* levels = ember::Mgr::LevelManager();
-    levels->EnterLevel(*levels->GetLevel("cross"));  // its teaching emitter starts the chain
+    levels->EnterLevel(*levels->GetLevel("2_1_0"));  // the teaching planet: its pulse emitter starts the chain
     ember::Map* map = levels->NowMap();
     map->GetElement({3, 3})->SetModel(kCentrePile);
     ember::EventBus::SendMessage(ember::ReferencePool::Spawn<ember::MapInitEvent>()->Set(map));  // the views show it

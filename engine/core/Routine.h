@@ -118,6 +118,7 @@ auto Routine::promise_type::await_transform(Task<T>& task) {
     }
     T await_resume() { return state->take(); }
   };
+  task.state()->markObserved();  // the routine takes the error: not an unobserved one
   return Awaiter{task.state()};
 }
 }  // namespace eng

@@ -8,8 +8,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace eng {
 
@@ -40,9 +43,47 @@ void OffscreenBackend::draw(World& world) {
   SDL_RenderPresent(m_sdlRenderer);  // the software renderer flushes its queue onto the surface here
 }
 
+namespace {
+
+// SDL_image does not report a failed write of its file (a full disk, /dev/full): the PNG is
+// encoded into memory here and written with every step checked.
+std::size_t appendToBuffer(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+  auto* buffer = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  buffer->insert(buffer->end(), bytes, bytes + size * count);
+  return count;
+}
+
+Sint64 noSize(SDL_RWops*) { return -1; }
+Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t noRead(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+
+int closeBuffer(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
 void OffscreenBackend::savePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(m_surface, file.string().c_str()) != 0)
-    throw std::runtime_error("cannot write \"" + file.string() + "\": " + IMG_GetError());
+  std::vector<unsigned char> png;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) throw std::runtime_error(std::string("PNG buffer: ") + SDL_GetError());
+  rw->hidden.unknown.data1 = &png;
+  rw->size = noSize;
+  rw->seek = noSeek;
+  rw->read = noRead;
+  rw->write = appendToBuffer;
+  rw->close = closeBuffer;
+  if (IMG_SavePNG_RW(m_surface, rw, /*freedst=*/1) != 0)
+    throw std::runtime_error("cannot encode the PNG for \"" + file.string() + "\": " + IMG_GetError());
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) throw std::runtime_error("cannot write \"" + file.string() + "\": " + std::strerror(errno));
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  const int writeErrno = errno;
+  const bool closed = std::fclose(out) == 0;  // buffered bytes reach the file (or fail) here
+  if (!written || !closed)
+    throw std::runtime_error("cannot write \"" + file.string() + "\": " + std::strerror(written ? errno : writeErrno));
 }
 
 std::shared_ptr<Image> OffscreenBackend::frame() const {

@@ -32,6 +32,35 @@ Installed& installed() {
   return i;
 }
 
+// Installs the pair, or gives the reason it cannot.
+bool install(const FontFace& regular, const FontFace& bold, std::string& problem) {
+  if (installed().regular == regular && installed().bold == bold && Fonts::glyphs()) return true;
+  try {
+    auto font = std::make_shared<SdlFont>(regular, bold);
+    Fonts::install(font, font);
+    installed() = {regular, bold};
+    return true;
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return false;
+  }
+}
+
+bool installSystemFont(const FontSettings& settings, bool keepBoldOverride) {
+  const auto regular = matchFont(kRegularFontPattern);
+  if (!regular) {
+    Log::warning("text: no font found; install fonts-noto-cjk (scripts/setup) or set EMBERARK_FONT to a font file");
+    return false;
+  }
+  auto bold = keepBoldOverride ? chooseFace(settings.bold, "EMBERARK_FONT_BOLD", kBoldFontPattern)
+                               : matchFont(kBoldFontPattern);
+  if (!bold) bold = regular;
+  std::string problem;
+  if (install(*regular, *bold, problem)) return true;
+  Log::warning("text: " + problem + "; install fonts-noto-cjk (scripts/setup) or set EMBERARK_FONT to a font file");
+  return false;
+}
+
 }  // namespace
 
 bool installSdlFonts(const FontSettings& settings) {
@@ -39,26 +68,16 @@ bool installSdlFonts(const FontSettings& settings) {
     Log::warning(std::string("text: SDL_ttf does not start (") + TTF_GetError() + "); text will not be drawn");
     return false;
   }
-  const char* regularEnv = std::getenv("EMBERARK_FONT");
-  const bool overridden = !settings.regular.empty() || (regularEnv && *regularEnv);
-  const auto regular = chooseFace(settings.regular, "EMBERARK_FONT", kRegularFontPattern);
-  if (!regular) {
-    Log::warning("text: no font found; install fonts-noto-cjk (scripts/setup) or set EMBERARK_FONT to a font file");
-    return false;
-  }
+  const auto regular = chooseFace(settings.regular, "EMBERARK_FONT", nullptr);
+  if (!regular) return installSystemFont(settings, /*keepBoldOverride=*/true);
   // An overridden regular face is not paired with fontconfig's bold, which may be another family.
-  auto bold = chooseFace(settings.bold, "EMBERARK_FONT_BOLD", overridden ? nullptr : kBoldFontPattern);
+  auto bold = chooseFace(settings.bold, "EMBERARK_FONT_BOLD", nullptr);
   if (!bold) bold = regular;
-  if (installed().regular == regular && installed().bold == bold && Fonts::glyphs()) return true;
-  try {
-    auto font = std::make_shared<SdlFont>(*regular, *bold);
-    Fonts::install(font, font);
-    installed() = {regular, bold};
-    return true;
-  } catch (const std::exception& e) {
-    Log::warning(std::string("text: ") + e.what() + "; set EMBERARK_FONT to a font file");
-    return false;
-  }
+  std::string problem;
+  if (install(*regular, *bold, problem)) return true;
+  // A broken override still gives readable text: the system's CJK font, with a warning.
+  Log::warning("text: " + problem + " (EMBERARK_FONT or the font setting); using the system's CJK font instead");
+  return installSystemFont(settings, /*keepBoldOverride=*/false);
 }
 
 }  // namespace eng

@@ -11,8 +11,9 @@ struct FontSettings {
   std::string bold;     // the same for bold; empty: $EMBERARK_FONT_BOLD, else fontconfig, else the regular face
 };
 
-// True when a real font is installed. Without one (no fonts-noto-cjk, a bad override) it logs a
-// warning that names the fix and leaves the fixed metrics: text is laid out but not drawn.
+// True when a real font is installed. An override that cannot be loaded falls back to fontconfig's
+// CJK font with a warning. Without any usable font it logs a warning that names the fix and leaves
+// the fixed metrics (text is laid out but not drawn); play and shot then refuse to run.
 // A second call with the same settings keeps the installed font.
 bool installSdlFonts(const FontSettings& settings = {});
 

@@ -129,7 +129,9 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, const FontM
       line.height = std::max(line.height, m.lineHeight(size));
       ascent = std::max(ascent, m.ascent(size));
     }
-    line.baseline = top + ascent;
+    const float natural = line.height;
+    line.height = natural * style.lineSpacing;
+    line.baseline = top + ascent + (line.height - natural) / 2;
     float pen = 0;
     for (int i = r.start; i < r.end; ++i) {
       if (i > r.start) pen += lay.kerning(i - 1, i);

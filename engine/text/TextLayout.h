@@ -25,6 +25,7 @@ struct TextStyle {
   HAlign align = HAlign::Left;  // within the box width, or within the widest line when there is no box
   float boxWidth = 0;           // layout units; 0 = no wrapping (lines break only at "\n")
   bool richText = true;         // false: tags are shown as text
+  float lineSpacing = 1;        // each line's height over the font's; the glyphs sit in its middle
 };
 
 struct LaidGlyph {

@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 bool sameStyle(const TextStyle& a, const TextStyle& b) {
   return a.size == b.size && a.bold == b.bold && a.align == b.align && a.boxWidth == b.boxWidth &&
-         a.richText == b.richText;
+         a.richText == b.richText && a.lineSpacing == b.lineSpacing;
 }
 }  // namespace
 

@@ -9,7 +9,12 @@
 namespace eng {
 
 TextStyle TextRenderer::style() const {
-  return TextStyle{.size = size, .bold = bold, .align = align, .boxWidth = boxWidth, .richText = richText};
+  return TextStyle{.size = size,
+                   .bold = bold,
+                   .align = align,
+                   .boxWidth = boxWidth,
+                   .richText = richText,
+                   .lineSpacing = lineSpacing};
 }
 
 const TextLayout& TextRenderer::layout() const { return m_layout.get(text, style()); }

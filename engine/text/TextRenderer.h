@@ -25,7 +25,8 @@ class TextRenderer final : public Drawable {
   bool richText = true;
   HAlign align = HAlign::Left;
   VAlign verticalAlign = VAlign::Top;
-  float boxWidth = 0;  // world units; 0 = no wrapping
+  float boxWidth = 0;     // world units; 0 = no wrapping
+  float lineSpacing = 1;  // each line's height over the font's line height
 
   // The current layout in local units (y down from the box top). Valid until a field changes.
   const TextLayout& layout() const;

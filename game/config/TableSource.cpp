@@ -1,32 +1,103 @@
 // TableSource: parse errors become TableFormatError so every table fault reads the same way.
+// Only regular files are read: a link to /dev/zero would be read until memory runs out and a
+// FIFO would block for ever.
 
 #include "game/config/TableSource.h"
 
+#include "game/config/JsonText.h"
 #include "game/config/TableFormatError.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace ember::cfg {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReadable = "a readable regular file";
+
+std::string kindName(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a special file (a FIFO)";
+    case fs::file_type::character:
+      return "a special file (a character device)";
+    case fs::file_type::block:
+      return "a special file (a block device)";
+    case fs::file_type::socket:
+      return "a special file (a socket)";
+    default:
+      return "not a regular file";
+  }
+}
+
+std::string readRegularFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
+  // One byte past the limit is enough to refuse it; a file that grows while read stops there too.
+  std::string text(kMaxJsonBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxJsonBytes) {
+    throw TableFormatError(path.string(), "", "", "at most " + std::to_string(kMaxJsonBytes) + " bytes",
+                           "a larger file");
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string tableFileName(std::string_view tableName) { return std::string(tableName) + ".json"; }
 
-TableSource folderTableSource(std::filesystem::path folder) {
+std::optional<std::string> readTableFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (ec && link.type() != fs::file_type::not_found) {
+    throw TableFormatError(path.string(), "", "", kReadable, "no access (" + ec.message() + ")");
+  }
+  if (link.type() == fs::file_type::not_found) return std::nullopt;
+  const fs::file_status target = fs::status(path, ec);  // links followed
+  if (ec) {
+    const std::string found = ec == std::errc::too_many_symbolic_link_levels ? "a loop of symbolic links"
+                              : target.type() == fs::file_type::not_found    ? "a symbolic link to nothing"
+                                                                             : "no access (" + ec.message() + ")";
+    throw TableFormatError(path.string(), "", "", kReadable, found);
+  }
+  if (target.type() != fs::file_type::regular) {
+    throw TableFormatError(path.string(), "", "", kReadable, kindName(target.type()));
+  }
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size > kMaxJsonBytes) {
+    throw TableFormatError(path.string(), "", "", "at most " + std::to_string(kMaxJsonBytes) + " bytes",
+                           std::to_string(size) + " bytes");
+  }
+  return readRegularFile(path);
+}
+
+std::string listFolderProblem(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found) return "does not exist";
+  if (ec) {
+    return ec == std::errc::too_many_symbolic_link_levels ? "is a loop of symbolic links"
+                                                          : "cannot be reached (" + ec.message() + ")";
+  }
+  if (status.type() != fs::file_type::directory) return "is not a folder";
+  fs::directory_iterator listing(folder, ec);
+  if (ec) return "cannot be listed (" + ec.message() + ")";
+  return {};
+}
+
+TableSource folderTableSource(fs::path folder) {
   return [folder = std::move(folder)](std::string_view tableName) -> std::optional<std::string> {
-    const std::filesystem::path path = folder / tableFileName(tableName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    if (std::filesystem::is_directory(path, ec)) {
-      throw TableFormatError(path.string(), "", "", "a readable file", "a folder");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TableFormatError(path.string(), "", "", "a readable file", std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw TableFormatError(path.string(), "", "", "a readable file", std::strerror(errno));
-    return text;
+    return readTableFile(folder / tableFileName(tableName));
   };
 }
 
@@ -34,15 +105,7 @@ Json readTableRoot(const TableSource& source, std::string_view tableName) {
   const std::string file = tableFileName(tableName);
   std::optional<std::string> text = source(tableName);
   if (!text) throw TableFormatError(file, "", "", "the table to be present (all seven are required)", "no such table");
-  try {
-    return Json::parse(*text);
-  } catch (const Json::exception& error) {
-    // A parse error, or a number too large to hold (out_of_range.406). what() reads
-    // "[json.exception.parse_error.101] parse error at line 1, ..."; keep the useful part.
-    std::string detail = error.what();
-    if (const auto cut = detail.find("] "); cut != std::string::npos) detail.erase(0, cut + 2);
-    throw TableFormatError(file, "", "", "valid JSON text", detail);
-  }
+  return parseJsonText(*text, file);
 }
 
 }  // namespace ember::cfg

@@ -19,11 +19,20 @@ using TableSource = std::function<std::optional<std::string>(std::string_view ta
 // cannot be read throws TableFormatError.
 TableSource folderTableSource(std::filesystem::path folder);
 
+// The text of one file, none when nothing is there. Links are followed; anything but a regular
+// file (a folder, a FIFO, a device, a link loop or a dangling link), a file that cannot be
+// reached or read, or one over kMaxJsonBytes throws TableFormatError naming the path.
+std::optional<std::string> readTableFile(const std::filesystem::path& path);
+
+// Why a tables folder cannot be read as one ("does not exist", "cannot be listed (Permission
+// denied)"), or empty: a folder that cannot be listed would otherwise show as missing tables.
+std::string listFolderProblem(const std::filesystem::path& folder);
+
 // "plugin_tbplugin" -> "plugin_tbplugin.json": the file name that errors name.
 std::string tableFileName(std::string_view tableName);
 
 // The parsed root of one table. Throws TableFormatError for a missing table or text that is not
-// JSON; an error thrown by the source itself passes through unchanged.
+// JSON or breaks JsonText's limits; an error thrown by the source itself passes through unchanged.
 Json readTableRoot(const TableSource& source, std::string_view tableName);
 
 }  // namespace ember::cfg

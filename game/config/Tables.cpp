@@ -2,7 +2,11 @@
 
 #include "game/config/Tables.h"
 
+#include "game/config/TableChecks.h"
+
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace ember::cfg {
 
@@ -12,22 +16,38 @@ template <class R>
 MapTable<R> readTable(const TableSource& loader, std::size_t position) {
   const TableInfo& info = kTableInfos.at(position);
   const Json root = readTableRoot(loader, info.name);
+  TableFindings findings;
+  checkTableRoot(position, root, findings);
+  if (!findings.errors.empty()) throw findings.errors.front();
   return MapTable<R>(std::string(info.property), root, tableFileName(info.name));
 }
 
+// One table for the collecting check: none when missing, unreadable or holding a faulty record.
 template <class R>
-void checkTable(const TableSource& loader, std::size_t position, TableCheck& check) {
+std::optional<MapTable<R>> checkTable(const TableSource& loader, std::size_t position, TableCheck& check) {
   const TableInfo& info = kTableInfos.at(position);
   Json root;
   try {
     root = readTableRoot(loader, info.name);
   } catch (const TableFormatError& error) {
     check.errors.push_back(error);  // the table is missing or not JSON; go on with the next
-    return;
+    return std::nullopt;
   }
-  const MapTable<R> table(std::string(info.property), root, tableFileName(info.name), &check.errors);
+  TableFindings findings;
+  checkTableRoot(position, root, findings);
+  check.warnings.insert(check.warnings.end(), findings.warnings.begin(), findings.warnings.end());
+  const std::size_t before = check.errors.size();
+  check.errors.insert(check.errors.end(), findings.errors.begin(), findings.errors.end());
+  MapTable<R> table(std::string(info.property), root, tableFileName(info.name), &check.errors);
   ++check.tables;
   check.records += table.DataList().size();
+  if (check.errors.size() != before) return std::nullopt;
+  return table;
+}
+
+template <class T>
+const T* orNull(const std::optional<T>& table) {
+  return table ? &*table : nullptr;
 }
 
 }  // namespace
@@ -41,6 +61,11 @@ Tables::Tables(const TableSource& loader)
       _tbChapter(readTable<map::Chapter>(loader, 5)),
       _tbPlugin(readTable<plugin::Plugin>(loader, 6)) {
   ResolveRef();
+  // The same checks as checkTables, so a set that passes the check is the set the game loads.
+  TableFindings findings;
+  checkReferences({&_tbItem, &_tbBoost, &_tbTechTree, &_tbLocalization, &_tbSpaceship, &_tbChapter, &_tbPlugin},
+                  findings);
+  if (!findings.errors.empty()) throw findings.errors.front();
 }
 
 void Tables::ResolveRef() {
@@ -67,13 +92,19 @@ std::shared_ptr<const Tables> loadTablesFromFolder(const std::filesystem::path& 
 
 TableCheck checkTables(const TableSource& loader) {
   TableCheck check;
-  checkTable<sample::Item>(loader, 0, check);
-  checkTable<tech::Boost>(loader, 1, check);
-  checkTable<tech::TechTree>(loader, 2, check);
-  checkTable<loc::Localization>(loader, 3, check);
-  checkTable<tech::Spaceship>(loader, 4, check);
-  checkTable<map::Chapter>(loader, 5, check);
-  checkTable<plugin::Plugin>(loader, 6, check);
+  const auto item = checkTable<sample::Item>(loader, 0, check);
+  const auto boost = checkTable<tech::Boost>(loader, 1, check);
+  const auto techTree = checkTable<tech::TechTree>(loader, 2, check);
+  const auto localization = checkTable<loc::Localization>(loader, 3, check);
+  const auto spaceship = checkTable<tech::Spaceship>(loader, 4, check);
+  const auto chapter = checkTable<map::Chapter>(loader, 5, check);
+  const auto plugin = checkTable<plugin::Plugin>(loader, 6, check);
+  TableFindings findings;
+  checkReferences({orNull(item), orNull(boost), orNull(techTree), orNull(localization), orNull(spaceship),
+                   orNull(chapter), orNull(plugin)},
+                  findings);
+  check.errors.insert(check.errors.end(), findings.errors.begin(), findings.errors.end());
+  check.warnings.insert(check.warnings.end(), findings.warnings.begin(), findings.warnings.end());
   return check;
 }
 

@@ -60,8 +60,9 @@ inline constexpr std::array<TableInfo, 7> kTableInfos{{
 class Tables {
  public:
   // Asks the source for each table in the order of kTableInfos, once each, building each table
-  // right after its text arrives, then resolves references. Throws TableFormatError at the first
-  // fault; the tables after it are not asked for.
+  // right after its text arrives, then resolves references and runs the checks across tables
+  // (TableChecks). Throws TableFormatError at the first fault; the tables after it are not asked
+  // for. What the checks only warn about loads.
   explicit Tables(const TableSource& loader);
 
   const sample::TbItem& TbItem() const { return _tbItem; }
@@ -93,11 +94,14 @@ std::shared_ptr<const Tables> loadTables(const TableSource& loader);
 std::shared_ptr<const Tables> loadTablesFromFolder(const std::filesystem::path& folder);
 
 // For checking tools: reads every table and every record, collecting each fault instead of
-// stopping at the first. Errors come in load order.
+// stopping at the first, then runs the checks across the tables that were read without fault.
+// Errors come in load order, reading faults first; errors is empty exactly when loadTables
+// succeeds. Warnings are what the rules accept and handle in play.
 struct TableCheck {
   std::size_t tables = 0;   // tables that were present and parsed
   std::size_t records = 0;  // top-level records read without fault
   std::vector<TableFormatError> errors;
+  std::vector<TableFormatError> warnings;
 };
 TableCheck checkTables(const TableSource& loader);
 

@@ -50,7 +50,7 @@ constexpr float kInfoPadding = 0.45f;
 std::shared_ptr<const eng::Sprite> controlMarks() {
   static const std::shared_ptr<const eng::Sprite> sprite = [] {
     const float c = kMarkImageSize / 2.0f;
-    std::vector<std::uint32_t> pixels(kMarkImageSize * kMarkImageSize, 0);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kMarkImageSize) * kMarkImageSize, 0);
     for (int y = 0; y < kMarkImageSize; ++y) {
       for (int x = 0; x < kMarkImageSize; ++x) {
         const float dx = std::abs(static_cast<float>(x) + 0.5f - c), dy = std::abs(static_cast<float>(y) + 0.5f - c);
@@ -60,7 +60,7 @@ std::shared_ptr<const eng::Sprite> controlMarks() {
         inside = std::max(inside, kDotRadius - std::hypot(along - kDotDistance, across));
         const float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
         if (alpha > 0)
-          pixels[static_cast<std::size_t>(y * kMarkImageSize + x)] =
+          pixels[static_cast<std::size_t>(y) * kMarkImageSize + static_cast<std::size_t>(x)] =
               eng::Image::pack(150, 200, 158, static_cast<std::uint8_t>(alpha * 255));
       }
     }

@@ -2,15 +2,18 @@
 
 #include "game/content/GameScene.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
+#include "game/config/JsonText.h"
 #include "game/config/TableFormatError.h"
 #include "game/content/BridgeTemplates.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
 #include "game/content/LabTemplates.h"
+#include "game/content/ReactorPanelTemplates.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/content/ShellTemplates.h"
@@ -42,9 +45,11 @@
 namespace ember {
 namespace {
 
-constexpr float kScanLineCount = 270;  // four-pixel line pairs on a 1080-pixel screen, as the designs show
+constexpr float kScanLineCount = 270;
+constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view  // four-pixel line
+                                                    // pairs on a 1080-pixel screen, as the designs show
 
-using Json = nlohmann::ordered_json;
+using cfg::Json;
 
 std::string describe(const Json& v) {
   if (v.is_string()) return "the text " + v.dump();
@@ -86,12 +91,7 @@ constexpr std::array<std::pair<std::string_view, EPlatform>, 3> kPlatforms{
 }  // namespace
 
 GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_view file) {
-  Json root;
-  try {
-    root = Json::parse(jsonText);
-  } catch (const Json::exception& e) {
-    throw cfg::TableFormatError(std::string(file), "", "", "JSON text", e.what());
-  }
+  const Json root = cfg::parseJsonText(jsonText, std::string(file), /*rootHoldsRecords=*/false);
   if (!root.is_object()) throw cfg::TableFormatError(std::string(file), "", "", "an object", describe(root));
   GameSceneSettings s;
   s.layerLimit = readInt(root, "layerLimit", s.layerLimit, 0, file);
@@ -121,9 +121,13 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   //    other component of the scene is created, and its start (tables) runs before theirs.
   auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
 
-  // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show.
+  // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show and
+  //    out of view on scene-hide. A TapTap build starts it out of view: its compliance check
+  //    decides when the game is seen.
   eng::Object* simUI = eng::createObject("SimUI");
   gameMain->simUI = simUI;
+  gameMain->hiddenPosition = kHiddenScreenRoot;
+  if (settings.platform == EPlatform::TapTap) simUI->setPosition(kHiddenScreenRoot);
 
   // 3. Mgr: the global access point; its references are set below, once their objects exist.
   auto* mgr = eng::createObject("Mgr")->addComponent<Mgr>();
@@ -154,7 +158,7 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   platform->platformType = settings.platform;
 
   // 8. The screen canvas the start-up panels are placed under.
-  eng::createObject("Canvas");
+  eng::Canvas::create("Canvas");
 
   mgr->SetSceneRefs(player, levels, platform);
   return simUI;
@@ -186,6 +190,20 @@ void BuildGameScene(const GameSceneSettings& settings) {
   if (auto* cursor = eng::Resources::instantiate(kCursorTemplate))
     eng::findComponent<RuntimeDataMgr>()->Cursor = cursor->getComponent<SimUI_Cursor>();
 
+  // 10a. The reactor readouts, the energy bar and the bottom panel's readout and start button,
+  //      before the reactor page: for a layer's message the grid manager's pause must still come
+  //      first, so the counter and the readouts show the layer when the pause has passed. The
+  //      readouts show on the reactor only, the rest on every game page. The bridge comes first:
+  //      the travel readout is given its controller, whose card it reads.
+  eng::Resources::instantiate(kBridgePage, simUI);
+  RegisterReactorPanelTemplates();
+  eng::Object* everyPage = MakePageRoot("ReactorChromeRoot", simUI, GamePages());
+  eng::Resources::instantiate(kEnergyBarTemplate, everyPage);
+  eng::Resources::instantiate(kReactorReadoutsTemplate,
+                              MakePageRoot("ReactorReadoutsRoot", simUI, {std::string(RAM::ENGINEROOMPAGE)}));
+  eng::Resources::instantiate(kTravelReadoutTemplate, everyPage);
+  eng::Resources::instantiate(kStartLinkButtonTemplate, everyPage);
+
   // 10. The reactor page under the screen root. Views subscribe when they start, in creation
   //     order, and the bus calls the newest listener first: for one message, a view created
   //     later queues its steps before a view created earlier. The grid manager is the page's
@@ -196,8 +214,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
       kReactorPage,
       MakePageRoot("ReactorPageRoot", simUI, {std::string(RAM::ENGINEROOMPAGE), std::string(RAM::ENGINEERROOMPAGE)}));
 
-  // 11. The bridge and the lab. The lab page starts before a run gives the player a tree.
-  eng::Resources::instantiate(kBridgePage, simUI);
+  // 11. The lab. It starts before a run gives the player a tree.
   eng::Resources::instantiate(kLabPage, simUI);
 
   // 12. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.

@@ -8,9 +8,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include "game/platform/IPermission.h"
 #include "game/run/RunFlags.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ember {
 
@@ -22,6 +26,9 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
   static constexpr int kTargetFrameRate = 120;
 
   eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
+  eng::Vec3 hiddenPosition{0, 0, 0};
+  std::vector<std::shared_ptr<IProcess>> Processes;  // start-up processes; nothing fills or runs them  // where
+                                                     // scene-hide puts it; the scene sets it with its start place
 
  protected:
   void onCreate() override;
@@ -31,6 +38,7 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
 
  private:
   void OnGameSceneChange(IEventMessage& message);
+  static void ShowTableError(const std::string& what);
 };
 
 }  // namespace ember

@@ -16,12 +16,14 @@ std::optional<std::string> ConfigMgr::ReadAllText(const std::string& path) {
 
 void ConfigMgr::InitTables(std::string_view tableFolder) {
   const std::string folder(tableFolder);
-  if (SameTextsAsLast(folder)) {
+  const cfg::TableSource read =
+      _source ? _source : [folder](std::string_view file) { return ReadAllText(folder + "/" + std::string(file)); };
+  if (SameTextsAsLast(folder, read)) {
     _tables = std::make_shared<const cfg::Tables>(*_tables);  // a new set; the records are immutable
   } else {
     std::vector<std::pair<std::string, std::string>> texts;
-    const cfg::TableSource loader = [&folder, &texts](std::string_view file) {
-      std::optional<std::string> text = ReadAllText(folder + "/" + std::string(file));
+    const cfg::TableSource loader = [&read, &texts](std::string_view file) {
+      std::optional<std::string> text = read(file);
       if (text) texts.emplace_back(file, *text);
       return text;
     };
@@ -34,10 +36,10 @@ void ConfigMgr::InitTables(std::string_view tableFolder) {
   for (const auto& [id, handler] : handlers) handler(*_tables);
 }
 
-bool ConfigMgr::SameTextsAsLast(const std::string& folder) const {
+bool ConfigMgr::SameTextsAsLast(const std::string& folder, const cfg::TableSource& read) const {
   if (!_tables || folder != _lastFolder || _lastTexts.empty()) return false;
   for (const auto& [file, text] : _lastTexts) {
-    const std::optional<std::string> now = ReadAllText(folder + "/" + file);
+    const std::optional<std::string> now = read(file);
     if (!now || *now != text) return false;
   }
   return true;

@@ -24,6 +24,9 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   // Asks for "<tableFolder>/<name>" of each table, in the set's fixed order. Throws
   // cfg::TableFormatError (naming file, record and field) and leaves Tables as it was.
   void InitTables(std::string_view tableFolder);
+  // Tools that bring their own tables (the trace reads its script's folder) replace the text
+  // resources as the source of every later InitTables; an empty source restores them.
+  void SetTableSource(cfg::TableSource source) { _source = std::move(source); }
   // The current set, or null before the first successful InitTables. Hold the pointer to keep it.
   const std::shared_ptr<const cfg::Tables>& Tables() const { return _tables; }
 
@@ -39,11 +42,12 @@ class ConfigMgr final : public Singleton<ConfigMgr> {
   static std::optional<std::string> ReadAllText(const std::string& path);
   // Whether the folder's tables read as those the current set was built from: a scene that
   // starts again over unchanged tables copies the set instead of parsing the same texts anew.
-  bool SameTextsAsLast(const std::string& folder) const;
+  bool SameTextsAsLast(const std::string& folder, const cfg::TableSource& read) const;
 
   std::shared_ptr<const cfg::Tables> _tables;
   std::string _lastFolder;                                      // of the current set
   std::vector<std::pair<std::string, std::string>> _lastTexts;  // file and text, as the set was built from
+  cfg::TableSource _source;  // empty: the text resources under the folder InitTables names
   std::vector<std::pair<int, InitTablesHandler>> _onInitTables;
   int _nextHandlerId = 1;
 };

@@ -15,6 +15,10 @@ class ISDK {
   virtual void OpenStorePage() {}
   virtual void LoginBtnClick() {}
   virtual void LoginOut() {}
+  // Whether the platform decides when the game is shown (TapTap's compliance check); those
+  // without such a step show it once started.
+  virtual bool HasComplianceStep() const { return false; }
+  virtual bool ComplianceCleared() const { return true; }  // the check has passed in this process
 };
 
 }  // namespace ember

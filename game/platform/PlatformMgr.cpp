@@ -2,6 +2,9 @@
 
 #include "game/platform/PlatformMgr.h"
 
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/ScreenEvents.h"
 #include "game/platform/DefaultPlatform.h"
 #include "game/platform/TapPlatform.h"
 #include "game/run/RuntimeDataMgr.h"
@@ -9,13 +12,29 @@
 namespace ember {
 
 void PlatformMgr::Init() {
-  if (platformType == EPlatform::Steam) return;  // no adapter for Steam
+  if (platformType == EPlatform::Steam) {  // no adapter for Steam
+    ShowGameWithoutCheck();
+    return;
+  }
   if (platformType == EPlatform::TapTap) {
     _platform = std::make_unique<TapPlatform>();
   } else {
     _platform = std::make_unique<DefaultPlatform>();
   }
   InitSDK();
+  if (!_platform->HasComplianceStep()) ShowGameWithoutCheck();
+}
+
+bool PlatformMgr::GameMayShow() const {
+  if (platformType != EPlatform::TapTap) return true;
+  return _platform && _platform->ComplianceCleared();
+}
+
+void PlatformMgr::ShowGameWithoutCheck() {
+  // Queued for the bus pump: with the consent stored this runs inside GameMain's start, before
+  // GameMain listens for the scene-show.
+  EventBus::PostMessage(
+      ReferencePool::Spawn<Evt_Flow_GameSceneChange>()->Set(Evt_Flow_GameSceneChange::ESceneState::Show));
 }
 
 void PlatformMgr::SetPlatform(std::unique_ptr<ISDK> platform) {

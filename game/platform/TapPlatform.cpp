@@ -1,14 +1,20 @@
-// TapPlatform: the TapTap adapter; its sign-in and compliance flow is not built yet.
+// TapPlatform: hands over to the TapTap flow.
 
 #include "game/platform/TapPlatform.h"
 
-#include "game/framework/MyLog.h"
+#include "game/platform/TapManager.h"
 
 namespace ember {
 
-void TapPlatform::InitSDK() {
-  // TODO(platform): hand over to the TapTap sign-in and compliance flow once it exists.
-  MyLog::Warning("TapTap登录与防沉迷流程尚未接入");
+void TapPlatform::InitSDK() { TapManager::Instance()->Init(); }
+
+void TapPlatform::LoginBtnClick() { TapManager::Instance()->OnLoginBtnClickTask(); }
+
+void TapPlatform::LoginOut() { TapManager::OnLogout(); }
+
+bool TapPlatform::ComplianceCleared() const {
+  const TapManager* tap = TapManager::Live();
+  return tap && tap->HasCheckedCompliance();
 }
 
 }  // namespace ember

@@ -1,5 +1,5 @@
-// TapPlatform: the adapter for the TapTap build. Sign-in and the minors' compliance check are
-// not built yet: starting it only logs that, so nothing moves the screen root at a first start.
+// TapPlatform: the adapter for the TapTap build; everything goes to the TapTap sign-in and
+// compliance flow (TapManager), whose code 500 shows the game.
 #pragma once
 
 #include "game/platform/ISDK.h"
@@ -11,6 +11,10 @@ class TapPlatform final : public ISDK {
   void InitSDK() override;
   EPlatform GetPlatform() const override { return EPlatform::TapTap; }
   ELanguage GetPlatformLanguage() const override { return ELanguage::schinese; }
+  void LoginBtnClick() override;
+  void LoginOut() override;
+  bool HasComplianceStep() const override { return true; }
+  bool ComplianceCleared() const override;
 };
 
 }  // namespace ember

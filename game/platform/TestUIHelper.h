@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/framework/event/ScreenEvents.h"
+#include "game/platform/TestUIMgr.h"
 
 #include <string_view>
 
@@ -23,6 +24,11 @@ class TestUIHelper {
   template <class T>
   static void Destroy() {
     Send(T::kTypeName, EStateChange::Destroy);
+  }
+  // Asks the manager (made when there is none) for the loaded panel of T's name.
+  template <class T>
+  static bool TryGet(T*& panel) {
+    return TestUIMgr::Instance()->TryGet(T::kTypeName, panel);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "game/platform/TestUIMgr.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/World.h"
 
 #include "game/framework/EventBus.h"
@@ -69,6 +70,11 @@ void TestUIMgr::Show(std::string_view panelName) {
     copy->setParent(root, false);  // drawn above the panels added before it
     copy->setLocalPosition(eng::Vec3{0, 0, 0});
     copy->setLocalScale(eng::Vec3::one());
+    if (auto* rect = copy->getComponent<eng::RectTransform>()) {
+      rect->setLocalPosition(eng::Vec3{0, 0, 0});
+      rect->setOffsetMin(eng::Vec2{0, 0});  // fills the canvas as far as its anchors stretch
+      rect->setOffsetMax(eng::Vec2{0, 0});
+    }
   }
   panel->OnShow();
 }

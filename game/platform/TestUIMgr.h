@@ -30,12 +30,12 @@ class TestUIMgr final : public eng::Component {
   void Show(std::string_view panelName);
   void Hide(std::string_view panelName);
   void Destroy(std::string_view panelName);
-  // Whether an entry exists; panel = the entry when it is a T, else null.
+  // Whether a loaded panel of that name is a T (then panel = it; else null and false).
   template <class T>
   bool TryGet(std::string_view panelName, T*& panel) {
     TestBasePanel* found = live(panelName);
     panel = found ? dynamic_cast<T*>(found) : nullptr;
-    return found != nullptr;
+    return panel != nullptr;
   }
 
  protected:

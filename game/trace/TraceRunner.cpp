@@ -3,15 +3,16 @@
 
 #include "game/trace/TraceRunner.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
 
+#include "game/config/ShownText.h"
 #include "game/config/Tables.h"
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
+#include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/levels/LevelManager.h"
@@ -29,7 +30,6 @@
 
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace ember {
 
@@ -60,7 +60,13 @@ struct TraceRunner::Ids {
 
 TraceRunner::TraceRunner(std::filesystem::path tablesFolder)
     : _tablesFolder(std::move(tablesFolder)), _ids(std::make_unique<Ids>()) {
-  const std::shared_ptr<const cfg::Tables> tables = cfg::loadTablesFromFolder(_tablesFolder);
+  // The texts are read once: every start of the script plays on the same tables, and no copy
+  // of them is left on disk when the tool is killed.
+  const cfg::TableSource folder = cfg::folderTableSource(_tablesFolder);
+  for (const cfg::TableInfo& info : cfg::kTableInfos) {
+    if (auto text = folder(info.name)) _texts.emplace(std::string(info.name), std::move(*text));
+  }
+  const std::shared_ptr<const cfg::Tables> tables = cfg::loadTables(TableSource());
   if (auto chapter = tables->TbChapter().GetOrDefault(kChapter))
     for (const auto& level : chapter->Level) _ids->levels.insert(level->LevelID);
   if (auto ship = tables->TbSpaceship().GetOrDefault(ConstStr::DefaultSpaceship()))
@@ -71,17 +77,25 @@ TraceRunner::TraceRunner(std::filesystem::path tablesFolder)
 
 TraceRunner::~TraceRunner() {
   _world.reset();  // the scene's teardown runs while the runner's state is still there
-  if (!_dataFolder.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(_dataFolder, ec);
+  if (_prepared) {
+    ConfigMgr::Instance()->SetTableSource({});
+    eng::Prefs::keepInMemory(false);
   }
+}
+
+cfg::TableSource TraceRunner::TableSource() const {
+  return [this](std::string_view name) -> std::optional<std::string> {
+    const auto it = _texts.find(name);
+    if (it == _texts.end()) return std::nullopt;
+    return it->second;
+  };
 }
 
 void TraceRunner::Check(const std::vector<TraceCommand>& commands) const {
   const auto require = [](const std::set<std::string, std::less<>>& known, const TraceCommand& c, const char* what) {
     if (known.count(c.id) == 0) {
-      throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": unknown " + what + " \"" + c.id +
-                             "\" in the tables");
+      throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": unknown " + what + " " +
+                             cfg::shownText(c.id) + " in the tables");
     }
   };
   for (const TraceCommand& c : commands) {
@@ -114,31 +128,21 @@ void TraceRunner::Run(const std::vector<TraceCommand>& commands, TraceWriter& ou
   out.Flush();
 }
 
-void TraceRunner::PrepareFolders() {
-  // Preferences (the consent flag) go to a private folder, never the player's own.
-  _dataFolder = std::filesystem::temp_directory_path() / ("emberark-trace-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(_dataFolder);
-  eng::App::setDataFolder(_dataFolder / "data");
-  _assets = _dataFolder / "assets";
-  const std::filesystem::path tables = _assets / "Config" / "Json";
-  std::filesystem::create_directories(tables);
-  for (const cfg::TableInfo& info : cfg::kTableInfos) {
-    const std::filesystem::path file = _tablesFolder / cfg::tableFileName(info.name);
-    std::filesystem::copy_file(file, tables / file.filename());  // throws with the path when missing
-  }
+void TraceRunner::Prepare() {
+  // Preferences (the consent flag) stay in memory, never the player's own; GameMain reads the
+  // tables read at construction.
+  eng::Prefs::keepInMemory(true);
+  ConfigMgr::Instance()->SetTableSource(TableSource());
+  _prepared = true;
 }
 
 void TraceRunner::StartGame(const TraceCommand& command) {
   _world.reset();  // the old scene goes completely, bus subscriptions with it
-  if (_dataFolder.empty()) PrepareFolders();
+  if (!_prepared) Prepare();
   _world = std::make_unique<eng::World>(std::make_unique<eng::HeadlessBackend>(), eng::AppConfig{.frameCap = 0});
   GameSceneSettings settings;
   settings.layerLimit = command.layerLimit;
   settings.fissionEnergyCap = command.splitCap;
-  // GameMain reads the tables from "Config/Json" of the resource root: the root is a private
-  // folder holding a copy of the script's tables.
-  eng::Resources::setRoot(_assets);
-  eng::Resources::clearCache();
   _world->batch([&settings] { BuildGameModel(settings); });  // the model alone: no views
   _world->runFrame();  // GameMain starts: the tables are loaded, the player subscribes
   RunStart::StartRun(command.seed);
@@ -154,8 +158,8 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
     case TraceCommand::Kind::Enter: {
       Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
       if (!level)
-        throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level \"" + c.id +
-                               "\" is not loaded");
+        throw TraceScriptError("script line " + std::to_string(c.lineNumber) + ": level " + cfg::shownText(c.id) +
+                               " is not loaded");
       levels->EnterLevel(*level);
       break;
     }

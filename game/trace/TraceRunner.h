@@ -4,10 +4,13 @@
 // tables before anything runs. One runner at a time (it owns the process's one world).
 #pragma once
 
+#include "game/config/TableSource.h"
 #include "game/trace/TraceScript.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -36,7 +39,8 @@ class TraceRunner {
  private:
   struct Ids;
   void Execute(const TraceCommand& command, TraceWriter& out);
-  void PrepareFolders();
+  void Prepare();
+  cfg::TableSource TableSource() const;  // over _texts; valid while the runner lives
   void StartGame(const TraceCommand& command);
   void Idle();
   void WriteState(TraceWriter& out) const;
@@ -44,8 +48,8 @@ class TraceRunner {
   std::filesystem::path _tablesFolder;
   std::unique_ptr<Ids> _ids;
   std::unique_ptr<eng::World> _world;
-  std::filesystem::path _dataFolder;  // private: preferences and the copied tables
-  std::filesystem::path _assets;
+  std::map<std::string, std::string, std::less<>> _texts;  // the tables' texts by bare name
+  bool _prepared = false;                                  // preferences and tables redirected
 };
 
 }  // namespace ember

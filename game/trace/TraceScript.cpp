@@ -2,7 +2,9 @@
 
 #include "game/trace/TraceScript.h"
 
-#include <charconv>
+#include "game/config/DecimalText.h"
+#include "game/config/ShownText.h"
+
 #include <limits>
 
 namespace ember {
@@ -38,19 +40,9 @@ std::vector<std::string_view> split(std::string_view s) {
 
 // A decimal integer, maybe signed, within [lo, hi].
 std::int64_t integer(std::string_view token, std::int64_t lo, std::int64_t hi, int line, std::string_view what) {
-  std::string_view digits = token;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  std::int64_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (digits.empty() || digits.front() == '+' || ec != std::errc() || ptr != end) {
-    fail(line, std::string(what) + " \"" + std::string(token) + "\" is not a decimal integer");
-  }
-  if (value < lo || value > hi) {
-    fail(line, std::string(what) + " " + std::string(token) + " is out of range [" + std::to_string(lo) + ", " +
-                   std::to_string(hi) + "]");
-  }
-  return value;
+  const cfg::DecimalValue parsed = cfg::parseDecimal(token, lo, hi);
+  if (parsed.fault != cfg::DecimalValue::Fault::None) fail(line, cfg::decimalFaultText(what, token, parsed, lo, hi));
+  return parsed.value;
 }
 
 struct Form {
@@ -79,8 +71,8 @@ TraceCommand parseLine(std::string_view echo, int line) {
   for (const Form& f : kForms)
     if (f.word == tokens.front()) form = &f;
   if (!form) {
-    fail(line, "unknown command \"" + std::string(tokens.front()) +
-                   "\"; the commands are start, enter, gain, place, remove, unlock and react");
+    fail(line, "unknown command " + cfg::shownText(tokens.front()) +
+                   "; the commands are start, enter, gain, place, remove, unlock and react");
   }
   if (tokens.size() != form->tokens) {
     fail(line, "\"" + std::string(form->word) + "\" takes " + std::to_string(form->tokens - 1) +
@@ -136,7 +128,7 @@ std::vector<TraceCommand> ParseTraceScript(std::string_view text) {
     if (echo.empty()) continue;
     TraceCommand c = parseLine(echo, line);
     if (commands.empty() && c.kind != TraceCommand::Kind::Start) {
-      fail(line, "\"" + std::string(split(echo).front()) + "\" before the first start; a script begins with start");
+      fail(line, cfg::shownText(split(echo).front()) + " before the first start; a script begins with start");
     }
     commands.push_back(std::move(c));
   }

@@ -81,7 +81,9 @@ class TraceWriter {
   // the branches a short constant never takes.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
   static char* Put(char* at, std::string_view text) {
     const std::size_t n = text.size();
     const char* from = text.data();

@@ -1,11 +1,13 @@
 // TableReaderFuzz: feeds arbitrary text to the table reader as one of the seven tables (chosen
-// by the first byte; the others are empty) and exercises what a loaded set offers. A rejected
+// by the first byte; the others are the shipped ones, so the checks across tables can pass) and
+// exercises what a loaded set offers. A rejected
 // table must fail with TableFormatError only; anything else, or any sanitizer report, is a bug.
 
 #include "game/config/Tables.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,17 @@ void exercise(const MapTable<R>& table) {
   }
 }
 
+// The shipped tables, read once; the other tables of every input.
+const std::map<std::string, std::string, std::less<>>& shipped() {
+  static const auto texts = [] {
+    std::map<std::string, std::string, std::less<>> t;
+    const TableSource folder = folderTableSource(EMBER_SOURCE_DIR "/assets/Config/Json");
+    for (const auto& info : kTableInfos) t.emplace(std::string(info.name), folder(info.name).value());
+    return t;
+  }();
+  return texts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TableInfo& target = kTableInfos.at(data[0] % kTableInfos.size());
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const TableSource source = [&](std::string_view name) -> std::optional<std::string> {
-    return name == target.name ? text : std::string("[]");
+    return name == target.name ? text : shipped().find(name)->second;
   };
 
   bool loaded = false;

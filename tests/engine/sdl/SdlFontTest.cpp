@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace eng {
 namespace {
 
@@ -102,10 +106,36 @@ TEST(SdlFontLookup, ParsesFileAndFace) {
   }
 }
 
-TEST(SdlFontLookup, BadOverrideIsLoggedAndLeavesTheFixedMetrics) {
+// A file that is not a font, for the broken-override case.
+std::filesystem::path notAFont(const test::Game& game) {
+  std::filesystem::create_directories(game.dataFolder());
+  const auto file = game.dataFolder() / "broken.ttf";
+  std::ofstream(file) << "not a font";
+  return file;
+}
+
+TEST(SdlFontLookup, BadOverrideFallsBackToTheSystemFontWithAWarning) {
+  test::Game game;
+  for (const std::string& bad : {std::string("/nonexistent/font.ttf"), notAFont(game).string()}) {
+    SCOPED_TRACE(bad);
+    Fonts::reset();
+    game.clearLog();
+    EXPECT_TRUE(installSdlFonts(FontSettings{.regular = bad})) << "no CJK font: run scripts/setup";
+    EXPECT_NE(dynamic_cast<SdlFont*>(Fonts::glyphs()), nullptr);
+    EXPECT_TRUE(game.logContains(bad));
+    EXPECT_TRUE(game.logContains("system's CJK font"));
+  }
+  Fonts::reset();
+}
+
+TEST(SdlFontLookup, WithoutAnyUsableFontTheFixedMetricsStay) {
   test::Game game;
   Fonts::reset();
-  EXPECT_FALSE(installSdlFonts(FontSettings{.regular = "/nonexistent/font.ttf"}));
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", "/nonexistent", 1);  // no fc-match: no system font either
+  const bool installedOne = installSdlFonts(FontSettings{.regular = "/nonexistent/font.ttf"});
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(installedOne);
   EXPECT_EQ(Fonts::glyphs(), nullptr);
   EXPECT_TRUE(game.logContains("/nonexistent/font.ttf"));
   EXPECT_TRUE(game.logContains("EMBERARK_FONT"));

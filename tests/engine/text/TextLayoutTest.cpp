@@ -2,7 +2,9 @@
 // a size, a line 1.25 sizes high. Size 20 throughout: CJK 20, Latin 10, line 25.
 
 #include "engine/text/FixedFontMetrics.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextLayoutCache.h"
 #include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,21 @@ TEST(TextLayout, PlacesGlyphsOnTheBaselineOfTheirLine) {
   EXPECT_EQ(d.baseline, 55);
   EXPECT_EQ(l.width, 30);
   EXPECT_EQ(l.height, 75);
+}
+
+// A panel of readout lines spaces them wider than the font does: each line grows, its glyphs
+// stay in its middle, and the cache sees the change.
+TEST(TextLayout, LineSpacingGrowsEachLineAroundItsGlyphs) {
+  const auto l = layoutText("a\nb", TextStyle{.size = 20, .lineSpacing = 1.6f}, &kFixed);
+  ASSERT_EQ(l.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(l.lines[1].top, 40);
+  EXPECT_FLOAT_EQ(l.lines[0].height, 40);
+  EXPECT_FLOAT_EQ(l.lines[0].baseline, 15 + 7.5f);  // ascent, then half the 15 units added
+  EXPECT_FLOAT_EQ(l.height, 80);
+  TextLayoutCache cache;  // lays out with the installed font
+  const float line = Fonts::metrics().lineHeight(20);
+  EXPECT_FLOAT_EQ(cache.get("a\nb", TextStyle{.size = 20}).height, 2 * line);
+  EXPECT_FLOAT_EQ(cache.get("a\nb", TextStyle{.size = 20, .lineSpacing = 2}).height, 4 * line);
 }
 
 TEST(TextLayout, AlignsEachLineWithoutItsTrailingSpace) {

@@ -205,7 +205,11 @@ TEST(MalformedTables, PlayableOddities) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySource memory;
-    memory.texts[c.table] = c.text;
+    if (std::string(c.table) == "plugin_tbplugin") {
+      memory.prepend(c.table, Json::parse(c.text));  // the records the other tables name stay
+    } else {
+      memory.texts[c.table] = c.text;
+    }
     EXPECT_NO_THROW(loadTables(memory.source()));
   }
 }

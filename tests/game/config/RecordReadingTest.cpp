@@ -72,13 +72,12 @@ TEST(RecordReading, ErrorShowsLongTextCutAtACharacterBoundary) {
 
 TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
   MemorySource memory;
-  memory.texts["plugin_tbplugin"] = Json::array({[] {
-                                      auto p = plugin("Plugin_1");
-                                      p["Rarelity"] = 7;
-                                      p["ActiveMode"] = 1;
-                                      return p;
-                                    }()})
-                                        .dump();
+  memory.prepend("plugin_tbplugin", Json::array({[] {
+                   auto p = plugin("Plugin_1");
+                   p["Rarelity"] = 7;
+                   p["ActiveMode"] = 1;
+                   return p;
+                 }()}));
   const auto tables = loadTables(memory.source());
   const auto p = tables->TbPlugin().Get("Plugin_1");
   EXPECT_EQ(static_cast<std::int32_t>(p->Rarelity), 7);
@@ -103,11 +102,14 @@ TEST(RecordReading, TextForms) {
 // A field left out of a record's field list would still load (extra members are ignored) and
 // hold its default; distinct values in every field show each one read and shown in its place.
 TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
-  MemorySource memory;
-  memory.texts["loc_tblocalization"] = R"([{"Key":"T_1","CN":"c","EN":"e","JA":"j"}])";
-  memory.texts["tech_tbtechtree"] =
-      R"([{"TechTreeID":"t","TechTreeNodeList":[{"NodeID":"n","IndexX":1,"IndexY":2,"ChildNodes":["m"],)"
-      R"("UnlockCost":3,"BindBoostID":"b"}]}])";
+  // Read table by table: the ids here point nowhere, which only the checks across tables refuse.
+  const MapTable<loc::Localization> texts(
+      "TbLocalization", Json::parse(R"([{"Key":"T_1","CN":"c","EN":"e","JA":"j"}])"), "loc_tblocalization.json");
+  const MapTable<tech::TechTree> trees(
+      "TbTechTree",
+      Json::parse(R"([{"TechTreeID":"t","TechTreeNodeList":[{"NodeID":"n","IndexX":1,"IndexY":2,"ChildNodes":["m"],)"
+                  R"("UnlockCost":3,"BindBoostID":"b"}]}])"),
+      "tech_tbtechtree.json");
   Json tutorial = testing::level("l", 0);
   tutorial["Deep"] = 2;
   tutorial["ChildIndex"] = 3;
@@ -116,14 +118,14 @@ TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
   tutorial["RewardID"] = "r";
   tutorial["TutorialElementsData"] = Json::array({Json::array({1})});
   tutorial["TutorialPluginsData"] = Json::array({"1", "0", "Plugin_13"});
-  memory.texts["map_tbchapter"] = Json::array({testing::chapter("c", Json::array({tutorial}))}).dump();
-  const auto tables = loadTables(memory.source());
+  const MapTable<map::Chapter> chapters("TbChapter", Json::array({testing::chapter("c", Json::array({tutorial}))}),
+                                        "map_tbchapter.json");
 
-  EXPECT_EQ(tables->TbLocalization().Get("T_1")->ToString(), "{ Key:T_1,CN:c,EN:e,JA:j,}");
-  EXPECT_EQ(tables->TbTechTree().Get("t")->ToString(),
+  EXPECT_EQ(texts.Get("T_1")->ToString(), "{ Key:T_1,CN:c,EN:e,JA:j,}");
+  EXPECT_EQ(trees.Get("t")->ToString(),
             "{ TechTreeID:t,TechTreeNodeList:[{ NodeID:n,IndexX:1,IndexY:2,ChildNodes:[m],UnlockCost:3,"
             "BindBoostID:b,}],}");
-  EXPECT_EQ(tables->TbChapter().Get("c")->ToString(),
+  EXPECT_EQ(chapters.Get("c")->ToString(),
             "{ ChapterID:c,Level:[{ LevelID:l,Deep:2,ChildIndex:3,PlantID:p,RewardType:Plugin,RewardID:r,Cost:5,"
             "MapGenerateMethod:Tutorial,ElementsNum:[int[]],TutorialElementsData:[int[]],"
             "TutorialPluginsData:[1,0,Plugin_13],}],}");

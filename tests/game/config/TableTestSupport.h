@@ -34,6 +34,18 @@ class MemorySource {
     };
   }
 
+  // The given records, then the shared table's others (those of another ID): a table that still
+  // holds the records the other tables point at.
+  void prepend(const std::string& table, const Json& records) {
+    Json all = records;
+    for (const auto& record : Json::parse(texts.at(table))) {
+      bool replaced = false;
+      for (const auto& given : records) replaced = replaced || given.value("ID", "") == record.value("ID", "");
+      if (!replaced) all.push_back(record);
+    }
+    texts[table] = all.dump();
+  }
+
   std::map<std::string, std::string> texts;
   std::vector<std::string> requests;
 };

@@ -70,11 +70,12 @@ TEST(Tables, StopsAskingAfterTheFirstFaultyTable) {
 
 TEST(Tables, DataListKeepsDocumentOrder) {
   MemorySource memory;
-  memory.texts["plugin_tbplugin"] =
-      Json::array({testing::plugin("Plugin_b"), testing::plugin("Plugin_a"), testing::plugin("Plugin_c")}).dump();
+  memory.prepend("plugin_tbplugin",
+                 Json::array({testing::plugin("Plugin_b"), testing::plugin("Plugin_a"), testing::plugin("Plugin_c")}));
   const auto tables = loadTables(memory.source());
   std::vector<std::string> ids;
   for (const auto& p : tables->TbPlugin().DataList()) ids.push_back(p->ID);
+  ids.resize(3);  // the shared plugins follow
   EXPECT_EQ(ids, (std::vector<std::string>{"Plugin_b", "Plugin_a", "Plugin_c"}));
 }
 
@@ -84,20 +85,23 @@ TEST(Tables, RootShapesGiveRecordsOrNone) {
     std::string text;
     std::vector<std::string> ids;
   };
+  // The texts table may be empty; a scalar root is one (TableChecks refuses it for the tables
+  // whose records the rules need, and check-config warns of it here).
+  const auto text = [](const char* key) { return Json{{"Key", key}, {"CN", "c"}, {"EN", "e"}, {"JA", "j"}}; };
   const std::vector<Case> cases = {
       {"empty array", "[]", {}},
       {"object: member values in document order",
-       Json::object({{"z", testing::plugin("Plugin_z")}, {"a", testing::plugin("Plugin_a")}}).dump(),
-       {"Plugin_z", "Plugin_a"}},
+       Json::object({{"z", text("T_z")}, {"a", text("T_a")}}).dump(),
+       {"T_z", "T_a"}},
       {"a scalar root holds no records", "5", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemorySource memory;
-    memory.texts["plugin_tbplugin"] = c.text;
+    memory.texts["loc_tblocalization"] = c.text;
     const auto tables = loadTables(memory.source());
     std::vector<std::string> ids;
-    for (const auto& p : tables->TbPlugin().DataList()) ids.push_back(p->ID);
+    for (const auto& t : tables->TbLocalization().DataList()) ids.push_back(t->Key);
     EXPECT_EQ(ids, c.ids);
   }
 }

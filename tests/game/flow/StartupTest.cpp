@@ -1,6 +1,7 @@
 // Start-up: GameMain's order, the scene-show message, the restarted run, and the registration of
 // the global managers.
 
+#include "tests/game/platform/TapWorld.h"
 #include "tests/game/progression/ModelWorld.h"
 
 #include "engine/core/Prefs.h"
@@ -13,7 +14,9 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ScreenEvents.h"
+#include "game/platform/DialoguePanel.h"
 #include "game/platform/PlatformMgr.h"
+#include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
 #include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
@@ -46,16 +49,15 @@ TEST(Startup, CreationSetsUpFrameCapBusLoggingAndPanelsThenStartLoadsTables) {
   EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 0) << "the consent panel was shown once";
 }
 
-TEST(Startup, SceneShowMovesTheScreenRootToTheOriginAndHideDoesNothing) {
+TEST(Startup, SceneShowMovesTheScreenRootToTheOriginAndHidePutsItOutOfView) {
   ModelWorld world;
   screenRoot().setPosition(eng::Vec3{5, 7, 0});
-  sendSceneChange(SceneState::Hide);
-  EXPECT_EQ(screenRoot().position(), (eng::Vec3{5, 7, 0}));
   sendSceneChange(SceneState::Show);
   EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
-  screenRoot().setPosition(eng::Vec3{1, 1, 0});
   sendSceneChange(SceneState::Show);
   EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+  sendSceneChange(SceneState::Hide);  // a sign-out: no in-world control under a touch
+  EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 1000, 0}));
 }
 
 // The shipped tables and a fresh data folder; the screen root placed off the origin before the
@@ -72,13 +74,48 @@ struct SceneStart {
   eng::test::Game game;
 };
 
-TEST(Startup, WithTheDefaultPlatformAFirstStartLeavesTheScreenRootAndARestartMovesIt) {
+TEST(Startup, TheDefaultPlatformShowsTheGameOnceStartedAndARestartShowsItAtOnce) {
   {
     SceneStart first(false, true);
+    EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+  }
+  {
+    SceneStart waiting(false, false);  // no consent yet: the platform has not started
     EXPECT_EQ(screenRoot().position(), (eng::Vec3{3, 4, 0}));
   }
   SceneStart restarted(true, true);
   EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+}
+
+TEST(Startup, ARestartOnTapTapShowsTheGameOnlyOnceTheCheckHasPassed) {
+  GameMain::IsReplay = true;
+  {
+    TapWorld tap("account=none");  // never checked in this process
+    EXPECT_FALSE(tap.gameShown());
+  }
+  {
+    TapWorld tap("account=p1");
+    tap.idle();
+    ASSERT_TRUE(tap.gameShown());
+    GameMain::IsReplay = true;  // the lose page's restart, in the same process
+    constexpr int kTapScene = 41;
+    eng::Scenes::add(kTapScene, [] { BuildGameModel(GameSceneSettings{.platform = EPlatform::TapTap}); });
+    tap.world->game().loadScene(kTapScene);
+    ASSERT_FALSE(tap.gameShown()) << "a TapTap scene starts with the game out of view";
+    tap.world->game().runFrame();
+    EXPECT_TRUE(tap.gameShown()) << "checked already in this process: shown at once";
+    EXPECT_EQ(tap.service->calls().checks.size(), 1u);
+  }
+  GameMain::IsReplay = false;
+}
+
+TEST(Startup, ATableThatFailsToLoadShowsAnErrorPanelNamingIt) {
+  ModelWorld world(TableTexts::traceTables().set("tech_tbboost", "[{\"ID\": 3}]"), {}, false);
+  DialoguePanel* dialogue = nullptr;
+  ASSERT_TRUE(TestUIHelper::TryGet(dialogue));
+  EXPECT_NE(dialogue->text->text.find("tech_tbboost.json"), std::string::npos) << dialogue->text->text;
+  dialogue->button->click();
+  EXPECT_EQ(world.game().backend().quitCount(), 1);
 }
 
 TEST(Startup, ConsentStoredStartsThePlatformLayerDuringTheConsentPanel) {

@@ -32,14 +32,10 @@ TEST(ShippedTables, PassTheConfigCheck) {
 
 TEST(ShippedTables, EveryLevelOfTheChapterEntersWithoutAnError) {
   // The error lines the rules log on purpose, and nothing else: the energy account logs the
-  // energy per split before every change of it and every capacity change (a boost), and the test
-  // level "thin" asks for more piles than the map has cells, so its third row is logged and left
-  // out.
-  const std::vector<std::regex> ruleLogged = {
-      std::regex("当前裂变能量-?[0-9]+"),
-      std::regex("-?[0-9]+"),
-      std::regex("thin的2号数组开始占据总格子数量超出"),
-  };
+  // energy per split before every change of it and every capacity change (a boost). A pile table
+  // too big for the map, or any warning, is a fault of the shipped data.
+  const std::vector<std::regex> ruleLogged = {std::regex("当前裂变能量-?[0-9]+"), std::regex("-?[0-9]+")};
+  eng::Log::clearHistory();
 
   ModelWorld world(TableTexts::fromFolder(kShipped));
   world.startRun();
@@ -55,7 +51,7 @@ TEST(ShippedTables, EveryLevelOfTheChapterEntersWithoutAnError) {
   // Every error entry of the log, the engine's too (a hook that threw), not only MyLog's lines.
   const std::regex heads(R"(^(\[Error\]\[[^\]]*\])+)");  // MyLog's, twice in the listener's copy
   for (const auto& entry : eng::Log::history()) {
-    if (entry.kind == eng::LogKind::Log || entry.kind == eng::LogKind::Warning) continue;
+    if (entry.kind == eng::LogKind::Log) continue;
     const std::string body = std::regex_replace(entry.text, heads, "");
     const bool allowed = std::any_of(ruleLogged.begin(), ruleLogged.end(),
                                      [&](const std::regex& line) { return std::regex_match(body, line); });

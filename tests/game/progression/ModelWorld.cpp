@@ -81,7 +81,9 @@ std::string describeMessage(const IEventMessage& message) {
   return d.out;
 }
 
-ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings, bool tablesMustLoad) {
+ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings, bool tablesMustLoad,
+                       std::filesystem::path dataFolder)
+    : m_game(eng::test::GameOptions{.dataFolder = std::move(dataFolder)}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
              ("emberark-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -145,17 +147,22 @@ std::vector<std::string> ModelWorld::messages(const std::vector<std::string_view
   return out;
 }
 
-std::vector<std::string> ModelWorld::errorLines() const {
+namespace {
+std::vector<std::string> myLogLines(eng::LogKind kind, std::string_view prefix) {
   std::vector<std::string> out;
   for (const auto& e : eng::Log::history()) {
-    if (e.kind != eng::LogKind::Error) continue;
-    if (e.text.rfind("[Error][", 0) != 0) continue;
-    const std::string rest = e.text.substr(e.text.find(']', 8) + 1);
+    if (e.kind != kind) continue;
+    if (e.text.rfind(prefix, 0) != 0) continue;
+    const std::string rest = e.text.substr(e.text.find(']', prefix.size()) + 1);
     if (rest.rfind("[", 0) == 0) continue;  // the engine-log listener's second copy of a line
     out.push_back(rest);
   }
   return out;
 }
+}  // namespace
+
+std::vector<std::string> ModelWorld::errorLines() const { return myLogLines(eng::LogKind::Error, "[Error]["); }
+std::vector<std::string> ModelWorld::warningLines() const { return myLogLines(eng::LogKind::Warning, "[Warning]["); }
 
 std::string piles(const ModelWorld& world) {
   const ember::Map* map = world.levels().NowMap();

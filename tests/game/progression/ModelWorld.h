@@ -46,8 +46,9 @@ std::string describeMessage(const IEventMessage& message);
 class ModelWorld {
  public:
   // Throws when the tables did not load, unless the test expects that (tablesMustLoad false).
+  // dataFolder: empty for a fresh one; a folder kept from an earlier ModelWorld is a restart.
   explicit ModelWorld(const TableTexts& tables = TableTexts::traceTables(), GameSceneSettings settings = {},
-                      bool tablesMustLoad = true);
+                      bool tablesMustLoad = true, std::filesystem::path dataFolder = {});
   ~ModelWorld();
   ModelWorld(const ModelWorld&) = delete;
   ModelWorld& operator=(const ModelWorld&) = delete;
@@ -67,7 +68,8 @@ class ModelWorld {
   // Messages sent since the last clear, described; only the classes named when filter is set.
   std::vector<std::string> messages(const std::vector<std::string_view>& filter = {}) const;
   void clearMessages() { m_messages.clear(); }
-  std::vector<std::string> errorLines() const;  // MyLog error lines (each once)
+  std::vector<std::string> errorLines() const;    // MyLog error lines (each once)
+  std::vector<std::string> warningLines() const;  // MyLog warning lines (each once)
 
  private:
   void restore();  // the resource root, flags and folder as they were; once

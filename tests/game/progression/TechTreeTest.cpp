@@ -92,27 +92,23 @@ TEST(TechTree, StatesAfterTheBuild) {
   }
 }
 
-TEST(TechTree, RepeatedPlacesAndIdsAreReportedAndLookupsReachTheFirstNode) {
-  // The second "A" is free, but its id leads to the first "A", which is unlocked in its place.
+// A repeated NodeID is refused with the tables (TableChecks); a repeated place is the rules' own.
+TEST(TechTree, RepeatedPlacesAreReportedAndKept) {
   const std::string json = R"([{"TechTreeID": "1", "TechTreeNodeList": [
       {"NodeID": "A", "IndexX": 0, "IndexY": 0, "ChildNodes": [], "UnlockCost": 5, "BindBoostID": "Boost_ChargeLimit_1"},
       {"NodeID": "B", "IndexX": 0, "IndexY": 0, "ChildNodes": [], "UnlockCost": 5, "BindBoostID": "Boost_ChargeLimit_2"},
-      {"NodeID": "A", "IndexX": 2, "IndexY": 1, "ChildNodes": [], "UnlockCost": 0, "BindBoostID": "Boost_ChargeLimit_3"}]}])";
+      {"NodeID": "C", "IndexX": 2, "IndexY": 1, "ChildNodes": [], "UnlockCost": 0, "BindBoostID": "Boost_ChargeLimit_3"}]}])";
   ModelWorld world(TableTexts::traceTables().set("tech_tbtechtree", json));
   world.startRun();
   const Strings errors = world.errorLines();
-  for (const std::string line : {"1的(0, 0)已经存在", "1的A已经存在"}) {
-    SCOPED_TRACE(line);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1);
-  }
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), "1的(0, 0)已经存在"), 1);
   const auto& tree = *world.player().TechTreeMgr()->CurTree();
-  ASSERT_EQ(tree.Nodes().size(), 3u) << "repeated nodes stay in the list";
+  ASSERT_EQ(tree.Nodes().size(), 3u) << "nodes of a repeated place stay in the list";
   EXPECT_EQ(tree.MaxX(), 2);
   EXPECT_EQ(tree.MaxY(), 1);
   Strings got;
   for (const auto& node : tree.Nodes()) got.push_back(node->Id() + ":" + stateName(node->State()));
-  EXPECT_EQ(got, (Strings{"A:Unlocked", "B:CostEnergy", "A:CostEnergy"}));
-  EXPECT_FALSE(TechTreeHelper::UnlockNode("A", false)) << "the id reaches the first node, already unlocked";
+  EXPECT_EQ(got, (Strings{"A:CostEnergy", "B:CostEnergy", "C:Unlocked"}));
 }
 
 TEST(TechTree, BuyingNeedsTheEnergyAndPaysBeforeTheStateChanges) {

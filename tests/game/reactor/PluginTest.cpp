@@ -3,10 +3,11 @@
 
 #include "tests/game/reactor/ReactorBoard.h"
 
-#include "game/config/KeyError.h"
+#include "game/config/TableChecks.h"
 #include "game/framework/GridPos.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
+#include "game/progression/SkillHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
@@ -70,21 +71,31 @@ TEST(PluginFactory, AKindWithoutARecordUsesTheNeutronEmitterRecord) {
   EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Plugin_Plug的数据配置"});
 }
 
-TEST(PluginFactory, WithoutTheFallbackRecordTheCopyFailsNamingIt) {
+TEST(PluginFactory, WithoutTheFallbackRecordTheTablesDoNotLoad) {
+  // A copy of a kind without its record would fail in play; the tables are refused at load instead.
   TableTexts tables = boardTables();
   std::string plugins = tables.texts.at("plugin_tbplugin");
-  for (const std::string id : {"\"Plugin_Plug\"", "\"Plugin_NeutronEmitter\""})
-    plugins.replace(plugins.find(id), id.size(), id.substr(0, id.size() - 1) + "_Renamed\"");
+  const std::string id = "\"Plugin_NeutronEmitter\"";
+  plugins.replace(plugins.find(id), id.size(), "\"Plugin_NeutronEmitter_Renamed\"");
   tables.set("plugin_tbplugin", plugins);
-  ReactorBoard board({}, tables);
-  board.world().game().clearLog();
   try {
-    PluginHelper::GetPlugin("Plugin_Plug");
-    ADD_FAILURE() << "a copy without any record";
-  } catch (const cfg::KeyError& e) {
-    EXPECT_NE(std::string(e.what()).find("Plugin_NeutronEmitter"), std::string::npos) << e.what();
+    ReactorBoard board({}, tables);
+    ADD_FAILURE() << "the tables loaded without the fallback record";
+  } catch (const std::exception& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("plugin_tbplugin.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"Plugin_NeutronEmitter\""), std::string::npos) << message;
   }
-  EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Plugin_Plug的数据配置"});
+}
+
+// The table checks know the kinds by name; they must be the factories' own.
+TEST(PluginFactory, TableChecksKnowTheKindsTheFactoriesMake) {
+  std::vector<std::string_view> plugins;
+  for (const auto& [name, prototype] : PluginHelper::Type()) plugins.push_back(name);
+  EXPECT_EQ(plugins, std::vector<std::string_view>(cfg::kPluginKinds.begin(), cfg::kPluginKinds.end()));
+  std::vector<std::string_view> boosts;
+  for (const auto& [name, prototype] : SkillHelper::Type()) boosts.push_back(name);
+  EXPECT_EQ(boosts, std::vector<std::string_view>(cfg::kBoostKinds.begin(), cfg::kBoostKinds.end()));
 }
 
 TEST(PluginFactory, DisplayKeysFollowTheId) {

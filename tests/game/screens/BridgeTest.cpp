@@ -115,9 +115,10 @@ TEST(Bridge, ATravelTurnsButtonsOffGoesOneDeeperEntersTheLevelOpensThePluginRoom
   setEnergy(c.BingLevel->Cost());  // equal to the fare: travels
   const int depth = ember::RuntimeDataMgr::Instance()->CurrentDeep;
   const ember::Map* oldMap = ember::Mgr::LevelManager()->NowMap();
+  views_test::settle(s);
   c.onClick.PlayAction();
   EXPECT_TRUE(c.isClicked);
-  EXPECT_EQ(ReactorScene::waitingSteps(), 9u);
+  EXPECT_EQ(ReactorScene::waitingSteps(), 9u) << "the nine travel steps";
   c.onClick.PlayAction();  // a second tap before step 1 removed the card
   EXPECT_EQ(ReactorScene::waitingSteps(), 9u);
 

@@ -1,6 +1,7 @@
 // The cell view's own ball list: a reset to an empty pile, where new balls stand, and how the
 // move steps of one split take the balls out one a frame with the normal look from three down.
 
+#include "tests/game/screens/PanelScene.h"
 #include "tests/game/screens/ReactorScene.h"
 
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@ namespace {
 using ember::GridPos;
 using ember::ReferencePool;
 using views_test::ReactorScene;
+using views_test::settle;
 
 void sendMove(GridPos from, GridPos to) {
   ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set(from, to));
@@ -76,7 +78,7 @@ TEST(CellView, FirstBallStandsOnTheCellAndTheNextOnesNearItAndApart) {
 TEST(CellView, MoveStepsOfASplitOfFourTakeOneBallAFrameAndTheNormalLookFromThreeDown) {
   ReactorScene s;
   s.enter("sparse");
-  s.frames(3);
+  settle(s);  // the panels queue their steps of the level's entry too
   ember::SimUI_Element& from = ReactorScene::view({2, 1});
   from.InitElements(4, {2, 1});
   const std::vector<eng::Ref<eng::Object>> balls = from.Balls;

@@ -12,10 +12,11 @@
 #include "engine/sdl/SdlImageLoader.h"
 #include "engine/text/TextRenderer.h"
 
+#include "game/config/tech/TechTree.h"
+#include "game/config/tech/TechTreeNode.h"
 #include "game/content/LabTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/framework/ConfigMgr.h"
-#include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ProgressionEvents.h"
@@ -38,7 +39,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,20 +218,23 @@ TEST(Lab, ASecondTreeReplacesTheViewAndTheOldNodesNoLongerReachIt) {
   EXPECT_EQ(view().Nodes().size(), 5u);
 }
 
+// The tables refuse such a tree; a tree built otherwise still draws, without that line.
 TEST(Lab, AChildIdNamingNoNodeIsSkippedWithALogLine) {
   Lab s;
-  const auto file = eng::Resources::root() / ember::ConstStr::ConfigJsonFolder / "tech_tbtechtree.json";
-  std::ofstream(file) << R"([{"TechTreeID": "1", "TechTreeNodeList": [
-    {"NodeID": "a", "IndexX": 0, "IndexY": 0, "ChildNodes": ["b", "ghost"], "UnlockCost": 0, "BindBoostID": "Boost_1"},
-    {"NodeID": "b", "IndexX": 1, "IndexY": 1, "ChildNodes": [], "UnlockCost": 5, "BindBoostID": "Boost_ChargeLimit_1"}]}])";
-  eng::Resources::clearCache();  // read the file again
-  ember::ConfigMgr::Instance()->InitTables(ember::ConstStr::ConfigJsonFolder);
+  const auto shipped = ember::ConfigMgr::Instance()->Tables()->TbTechTree().Get("1");
+  auto record = std::make_shared<ember::cfg::tech::TechTree>(*shipped);
+  auto first = std::make_shared<ember::cfg::tech::TechTreeNode>(*record->TechTreeNodeList.front());
+  first->ChildNodes.push_back("ghost");
+  record->TechTreeNodeList.front() = first;
   s.game().clearLog();
-  ember::PlayerHelper::SetSpaceShip("Ship_Example");
+  auto tree = std::make_shared<ember::TechTree>();
+  tree->SetConfig(record);  // announces the tree: the lab draws it
   s.frames(2);
-  EXPECT_EQ(view().Nodes().size(), 2u);
-  EXPECT_EQ(view().Lines().size(), 1u) << "the line to b only";
+  ASSERT_EQ(view().Data(), tree.get());
+  EXPECT_EQ(view().Nodes().size(), record->TechTreeNodeList.size());
+  EXPECT_EQ(view().Lines().size(), 5u) << "the shipped tree's five lines, none to the missing child";
   EXPECT_TRUE(s.game().logContains("ghost")) << s.game().logText();
+  tree->Destroy();
 }
 
 TEST(BoostBar, IconsComeInTheOrderGrantedAndShowTheTooltipWhileTheCursorRests) {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ struct WinScene : ReactorScene {
   WindowMgr& window = *WindowMgr::instance();
   int flourishes = 0;
   void win() { send(ember::ReferencePool::Spawn<ember::GameWinEvent>()); }
-  void seconds(double s) { frames(static_cast<int>(s * 120 + 0.5)); }
+  void seconds(double s) { frames(static_cast<int>(std::lround(s * 120))); }
   void closeAll() {
     for (int i = 0; i < 10 && (!window.contentList.empty() || eng::find("Window")); ++i) {
       seconds(0.5);

@@ -1,6 +1,7 @@
 // A reaction replayed by the reactor views: the balls follow the model layer by layer, the cell
 // views' steps (split flash, activation, flights, clean-up) and the balls' come-in on a page entry.
 
+#include "tests/game/screens/PanelScene.h"
 #include "tests/game/screens/ReactorScene.h"
 
 #include "engine/core/Resources.h"
@@ -42,6 +43,7 @@ using ember::GridPos;
 using ember::Listener;
 using ember::ReferencePool;
 using views_test::ReactorScene;
+using views_test::settle;
 
 // Stands in for the plugin slot views, which are not built yet: each particle a plugin gives out
 // flies from its slot into its cell as a ball, one 0.1-second step each, as the slot view does.
@@ -227,7 +229,7 @@ TEST(Replay, CleanUpStepsComeAfterAllTwentyFivePauses) {
 TEST(Replay, AMoveStepFliesTheOldestBallToTheTargetOrOutOfTheReactor) {
   ReactorScene s;
   s.enter("sparse");  // (2, 4) holds 5, (3, 4)... see the trace's layout
-  s.frames(3);
+  settle(s);          // the panels queue their steps of the level's entry too
   ember::SimUI_Element& from = ReactorScene::view({2, 4});
   const eng::Ref<eng::Object> oldest = from.Balls.front();
 
@@ -257,7 +259,7 @@ TEST(Replay, AMoveStepFliesTheOldestBallToTheTargetOrOutOfTheReactor) {
 TEST(Replay, AMoveStepAfterTheLevelWasLeftStillHandsTheBallToTheTargetView) {
   ReactorScene s;
   s.enter("sparse");
-  s.frames(3);
+  settle(s);
   ember::Mgr::LevelManager()->ExitLevel();
   s.frames(1);
   ASSERT_EQ(ember::Mgr::LevelManager()->NowMap(), nullptr);
@@ -274,7 +276,7 @@ TEST(Replay, AMoveStepAfterTheLevelWasLeftStillHandsTheBallToTheTargetView) {
 TEST(Replay, AMoveStepFromAnEmptyViewMovesNothingAndStillPlaysTheNormalLook) {
   ReactorScene s;
   s.enter("sparse");
-  s.frames(3);
+  settle(s);
   ASSERT_EQ(ReactorScene::balls({2, 1}), 0);
   ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set({2, 1}, {3, 1}));
   s.frames(1);
@@ -312,7 +314,7 @@ TEST(Replay, AFusionReportQueuesOneStepAndAnActivationForAPileOfFour) {
 TEST(Replay, ASplitFlashesOnlyTheSplittingCell) {
   ReactorScene s;
   s.enter("sparse");
-  s.frames(3);
+  settle(s);
   ReactorScene::send(ReferencePool::Spawn<ember::ElementFissionEvent>()->Set({2, 4}));
   s.frames(1);
   EXPECT_TRUE(ReactorScene::view({2, 4}).FBs_Fission->isPlaying());

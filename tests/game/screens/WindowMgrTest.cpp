@@ -153,8 +153,9 @@ TEST(WindowMgr, ATapWhileASequencePlaysIsDropped) {
   WindowScene s;
   s.window.ShowWindows({"1", "2"});
   ASSERT_TRUE(s.window.FBs_ShowWindow->isPlaying());
+  const std::size_t before = ReactorScene::waitingSteps();  // the readouts' steps of the run's start
   s.window.OnClick();
-  EXPECT_EQ(ReactorScene::waitingSteps(), 0u);
+  EXPECT_EQ(ReactorScene::waitingSteps(), before);
 }
 
 TEST(WindowMgr, TheCloseHookAddedFromInsideItselfRunsAtTheNextClose) {

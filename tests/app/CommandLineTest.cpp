@@ -1,0 +1,331 @@
+// The command line under careless or hostile use: every usage error exits 2 on standard error,
+// every fault of data, files or output exits 1 naming the file, field or option, and no value is
+// echoed whole or cut short by a NUL byte.
+
+#include "tests/app/CommandRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
+const std::string kTraces = std::string(EMBER_TEST_DATA_DIR) + "/traces";
+
+struct Case {
+  const char* name;
+  RunRequest request;
+  int exitCode;
+  std::string errText;  // a part of standard error ("" for none expected)
+  std::string outText;  // a part of standard output
+};
+
+void expectRuns(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult r = runEmberark(c.request);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.errText), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(c.outText), std::string::npos) << r.out;
+    if (c.exitCode == 2) {
+      EXPECT_EQ(r.out, "") << "usage errors go to standard error";
+    }
+  }
+}
+
+TEST(CommandLine, EverySubcommandTakesHelp) {
+  std::vector<Case> cases;
+  for (const char* command : {"play", "shot", "trace", "check-config"}) {
+    for (const char* help : {"--help", "-h"}) {
+      cases.push_back({command, {.args = {command, help}}, 0, "", std::string("usage: emberark ") + command});
+    }
+  }
+  cases.push_back({"help after other options", {.args = {"shot", "--out", "x.png", "--help"}}, 0, "", "--out"});
+  cases.push_back({"no command", {.args = {}}, 2, "usage: emberark COMMAND", ""});
+  cases.push_back({"unknown command", {.args = {"frobnicate"}}, 2, "unknown command \"frobnicate\"", ""});
+  expectRuns(cases);
+}
+
+TEST(CommandLine, OptionValuesAreParsedOnceWithRangeErrors) {
+  const std::vector<Case> cases = {
+      {"seed past 64 bits",
+       {.args = {"shot", "--out", "x.png", "--seed", "99999999999999999999999"}},
+       2,
+       "--seed 99999999999999999999999 is out of range [0, 4294967295]",
+       ""},
+      {"negative seed", {.args = {"shot", "--out", "x.png", "--seed", "-1"}}, 2, "--seed -1 is out of range", ""},
+      {"seed not a number",
+       {.args = {"shot", "--out", "x.png", "--seed", "1x"}},
+       2,
+       "--seed \"1x\" is not a decimal integer",
+       ""},
+      {"no frames", {.args = {"shot", "--out", "x.png", "--frames", "0"}}, 2, "--frames 0 is out of range", ""},
+      {"frames past 64 bits",
+       {.args = {"play", "--frames", "99999999999999999999"}},
+       2,
+       "--frames 99999999999999999999 is out of range",
+       ""},
+      {"scene index past 32 bits (wrapped before)",
+       {.args = {"shot", "--out", "x.png", "--scene", "99999999999"}},
+       2,
+       "--scene 99999999999 is out of range [0, 2147483647]",
+       ""},
+      {"unknown scene", {.args = {"shot", "--out", "x.png", "--scene", "menu"}}, 2, "unknown scene \"menu\"", ""},
+      {"empty level",
+       {.args = {"shot", "--out", "x.png", "--level", ""}},
+       2,
+       "--level takes a LevelID, got an empty one",
+       ""},
+      {"empty scene", {.args = {"play", "--scene", ""}}, 2, "--scene takes a scene NAME, got an empty one", ""},
+      {"empty output", {.args = {"shot", "--out", ""}}, 2, "--out takes a FILE.png", ""},
+      {"option without its value", {.args = {"shot", "--out", "x.png", "--seed"}}, 2, "--seed needs a value", ""},
+      {"no output", {.args = {"shot"}}, 2, "--out FILE.png is required", ""},
+      {"unknown option", {.args = {"play", "--bogus"}}, 2, "unknown argument \"--bogus\"", ""},
+      {"trace without a folder", {.args = {"trace"}}, 2, "usage: emberark trace", ""},
+      {"trace with an empty folder name", {.args = {"trace", ""}}, 2, "usage: emberark trace", ""},
+      {"check-config without a folder", {.args = {"check-config"}}, 2, "usage: emberark check-config", ""},
+      {"check-config of a missing folder",
+       {.args = {"check-config", "/nonexistent/tables"}},
+       1,
+       "\"/nonexistent/tables\" does not exist",
+       ""},
+      {"trace of a missing folder",
+       {.args = {"trace", "/nonexistent/tables"}},
+       1,
+       "the tables folder \"/nonexistent/tables\" does not exist",
+       ""},
+  };
+  expectRuns(cases);
+}
+
+TEST(CommandLine, EchoedValuesAreCutAndEscaped) {
+  const std::string huge(100000, 'a');
+  const std::string cut = "\"" + std::string(80, 'a') + "...\" (100000 bytes)";
+  const std::vector<Case> cases = {
+      {"a long option", {.args = {"play", huge}}, 2, "unknown argument " + cut, ""},
+      {"a long seed",
+       {.args = {"shot", "--out", "x.png", "--seed", huge}},
+       2,
+       "--seed " + cut + " is not a decimal",
+       ""},
+      {"a long id in a script",
+       {.args = {"trace", kTables}, .input = "start 1 50 10\nenter " + huge + "\n"},
+       1,
+       "unknown level id (chapter \"2\") " + cut,
+       ""},
+      {"a NUL byte in a script id",
+       {.args = {"trace", kTables}, .input = "start 1 50 10\ngain a\0b\n"s},
+       1,
+       "\"a\\0b\" in the tables",
+       ""},
+      {"a NUL byte in a command word",
+       {.args = {"trace", kTables}, .input = "start 1 50 10\nre\0act\n"s},
+       1,
+       "unknown command \"re\\0act\"",
+       ""},
+  };
+  expectRuns(cases);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LT(runEmberark(c.request).err.size(), 1000u) << "the value is not echoed whole";
+  }
+}
+
+TEST(CommandLine, ScriptNumbersTooLargeAreOutOfRange) {
+  const std::vector<Case> cases = {
+      {"a seed past 64 bits",
+       {.args = {"trace", kTables}, .input = "start 99999999999999999999 50 10\n"},
+       1,
+       "SEED 99999999999999999999 is out of range",
+       ""},
+      {"a coordinate past 32 bits",
+       {.args = {"trace", kTables}, .input = "start 1 50 10\nplace 99999999999 0 Plugin_13\n"},
+       1,
+       "X 99999999999 is out of range",
+       ""},
+      {"a layer limit with words",
+       {.args = {"trace", kTables}, .input = "start 1 fifty 10\n"},
+       1,
+       "LAYERLIMIT \"fifty\" is not a decimal integer",
+       ""},
+  };
+  expectRuns(cases);
+}
+
+TEST(CommandLine, FailedWritesFailTheCommand) {
+  const ScratchFolder scratch;
+  const std::string script = readAll(kTraces + "/first-reaction.script");
+  const std::vector<Case> cases = {
+      {"check-config output",
+       {.args = {"check-config", kTables}, .stdoutPath = "/dev/full"},
+       1,
+       "cannot write the output",
+       ""},
+      {"trace output",
+       {.args = {"trace", kTables}, .input = script, .stdoutPath = "/dev/full"},
+       1,
+       "emberark trace:",
+       ""},
+      {"help output", {.args = {"--help"}, .stdoutPath = "/dev/full"}, 1, "cannot write the output", ""},
+      {"shot picture to a full disk",
+       {.args = {"shot", "--out", "/dev/full", "--frames", "1"}},
+       1,
+       "cannot write \"/dev/full\"",
+       ""},
+      {"shot picture into a missing folder",
+       {.args = {"shot", "--out", scratch.path() + "/none/x.png", "--frames", "1"}},
+       1,
+       "/none/x.png",
+       ""},
+  };
+  expectRuns(cases);
+  for (const auto& c : cases) {
+    if (!c.request.stdoutPath.empty()) continue;
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runEmberark(c.request).out.find("->"), std::string::npos) << "no claim that the picture was written";
+  }
+}
+
+// An assets folder: the shipped one copied, then changed per case.
+fs::path copyAssets(const ScratchFolder& scratch) {
+  const fs::path root = fs::path(scratch.path()) / "assets";
+  fs::copy(fs::path(EMBER_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
+  return root;
+}
+
+TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
+  const ScratchFolder scratch;
+  const fs::path empty = fs::path(scratch.path()) / "empty";
+  fs::create_directories(empty);
+  const fs::path brokenTable = copyAssets(scratch);
+  std::ofstream(brokenTable / "Config/Json/tech_tbboost.json") << "[" + std::string(100000, '[');
+  const ScratchFolder scratch2;
+  const fs::path deepScene = copyAssets(scratch2);
+  std::ofstream(deepScene / "scene.json")
+      << "{\"layerLimit\": 5, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"y\": 1}";
+  const ScratchFolder scratch3;
+  const fs::path twiceScene = copyAssets(scratch3);
+  std::ofstream(twiceScene / "scene.json") << "{\"layerLimit\": 5, \"layerLimit\": 6}";
+
+  const std::string out = scratch.path() + "/x.png";
+  const std::vector<std::string> shotCross = {"shot", "--out", out, "--level", "2_1_0", "--frames", "1"};
+  const std::vector<Case> cases = {
+      {"missing folder",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", scratch.path() + "/none"}}},
+       1,
+       "the assets folder \"" + scratch.path() + "/none\" does not exist",
+       ""},
+      {"empty folder",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", empty.string()}}},
+       1,
+       "the assets folder \"" + empty.string() + "\" is empty",
+       ""},
+      {"deeply nested table",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", brokenTable.string()}}},
+       1,
+       "tech_tbboost.json: record #0, field [0][0]",
+       ""},
+      {"deeply nested scene settings",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", deepScene.string()}}},
+       1,
+       "scene.json: field x",
+       ""},
+      {"a scene setting twice",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", twiceScene.string()}}},
+       1,
+       "scene.json: field layerLimit: expected each member name once",
+       ""},
+      {"deeply nested table for check-config",
+       {.args = {"check-config", (brokenTable / "Config/Json").string()}},
+       1,
+       "tech_tbboost.json: record #0",
+       ""},
+  };
+  expectRuns(cases);
+}
+
+// A copy of the shared tables with one file's text replaced.
+std::string tablesWith(const ScratchFolder& scratch, const char* file, const std::string& from, const std::string& to) {
+  const fs::path folder = fs::path(scratch.path()) / "tables";
+  fs::copy(kTables, folder);
+  std::string text = readAll(folder / file);
+  text.replace(text.find(from), from.size(), to);
+  std::ofstream(folder / file, std::ios::trunc) << text;
+  return folder.string();
+}
+
+TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
+  const ScratchFolder a, b, c;
+  const std::string unknownChild = tablesWith(a, "tech_tbtechtree.json", "\"both\"]", "\"nothing\"]");
+  const std::string noStartShip = tablesWith(b, "tech_tbspaceship.json", "Ship_Example", "Ship_Other");
+  const std::string fraction = tablesWith(c, "map_tbchapter.json", "\"Cost\": 5", "\"Cost\": 5.5");
+  const std::string script = readAll(kTraces + "/first-reaction.script");
+  const std::vector<Case> cases = {
+      {"the shipped tables",
+       {.args = {"check-config", kTables}},
+       0,
+       "warning: map_tbchapter.json: record #0 (ChapterID \"2\"), field Level[4] (LevelID \"thin\").ElementsNum",
+       "ok: 7 tables, 30 records, 2 warning(s)"},
+      {"an unknown child",
+       {.args = {"check-config", unknownChild}},
+       1,
+       "tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
+       "\"charge\").ChildNodes[0]",
+       ""},
+      {"no start ship",
+       {.args = {"check-config", noStartShip}},
+       1,
+       "tech_tbspaceship.json: field ID: expected a record with ID \"Ship_Example\"",
+       ""},
+      {"the trace refuses the same", {.args = {"trace", noStartShip}, .input = script}, 1, "\"Ship_Example\"", ""},
+      {"an integer with a fraction", {.args = {"check-config", fraction}}, 0, "field Level[1].Cost", "ok:"},
+  };
+  expectRuns(cases);
+}
+
+TEST(CommandLine, BrokenFontFallsBackAndNoFontFails) {
+  const ScratchFolder scratch;
+  const std::string out = scratch.path() + "/x.png";
+  const std::vector<Case> cases = {
+      {"missing font file",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", "/none.ttf"}}},
+       0,
+       "system's CJK font",
+       "-> " + out},
+      {"no font at all",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", "/none.ttf"}, {"PATH", "/none"}}},
+       1,
+       "no usable font",
+       ""},
+  };
+  expectRuns(cases);
+}
+
+TEST(CommandLine, ToolsNeedNoTemporaryFolder) {
+  // With TMPDIR naming a file, any use of the temporary folder fails: the trace and the shot
+  // keep their preferences in memory and read the tables in place.
+  const ScratchFolder scratch;
+  const std::string notAFolder = scratch.path() + "/file";
+  std::ofstream(notAFolder) << "x";
+  const RunResult trace = runEmberark({.args = {"trace", kTables},
+                                       .env = {{"TMPDIR", notAFolder}},
+                                       .input = readAll(kTraces + "/first-reaction.script")});
+  EXPECT_EQ(trace.exitCode, 0) << trace.err;
+  EXPECT_EQ(trace.out, readAll(kTraces + "/first-reaction.expected"));
+  const RunResult shot =
+      runEmberark({.args = {"shot", "--out", scratch.path() + "/x.png", "--level", "2_1_0", "--frames", "1"},
+                   .env = {{"TMPDIR", notAFolder}}});
+  EXPECT_EQ(shot.exitCode, 0) << shot.err;
+}
+
+}  // namespace
+}  // namespace app::testing

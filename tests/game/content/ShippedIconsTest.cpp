@@ -1,0 +1,42 @@
+// The shipped icons: the plugin room and the slot views draw a plugin's sprite from
+// "Image/UI/UI_Plugin" by its id, the lab and the boost bar a boost's by its id; every plugin and
+// boost class must have one that decodes.
+
+#include "engine/core/Resources.h"
+#include "engine/render/Sprites.h"
+#include "engine/sdl/SdlImageLoader.h"
+
+#include "game/progression/SkillHelper.h"
+#include "game/reactor/PluginHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ember::test {
+namespace {
+
+TEST(ShippedIcons, EveryPluginAndBoostHasAnIconThatDecodes) {
+  const std::filesystem::path root = eng::Resources::root();
+  eng::installSdlImageLoader();
+  eng::Resources::setRoot(std::filesystem::path(EMBER_SOURCE_DIR) / "assets");
+  eng::Resources::clearCache();
+  std::vector<std::string> paths;
+  for (const auto& [id, prototype] : PluginHelper::Type()) paths.push_back("Image/UI/UI_Plugin/" + std::string(id));
+  for (const auto& [id, prototype] : SkillHelper::Type()) paths.push_back("Image/UI/UI_TechTree/" + id);
+  paths.emplace_back("Image/UI/UI_TechTree/Boost_1");  // the fallback row's boost
+  ASSERT_EQ(paths.size(), 17u + 10u);
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    const auto sprite = eng::Sprites::load(path);
+    ASSERT_NE(sprite, nullptr);
+  }
+  EXPECT_EQ(eng::Sprites::loadAll("Image/UI/UI_Plugin").size(), 17u);  // what the plugin room loads
+  eng::Resources::setRoot(root);
+  eng::Resources::clearCache();
+}
+
+}  // namespace
+}  // namespace ember::test
