@@ -38,10 +38,10 @@ constexpr int kOrder = 20;
 constexpr int kOrderTooltip = 60;  // over the nodes and the bar
 constexpr unsigned kTwoCuts = eng::FrameRenderer::kTopLeft | eng::FrameRenderer::kBottomRight;
 constexpr eng::Vec2 kTreePanelCentre{1065, 414};
-constexpr eng::Vec2 kTreePanelSize{1671, 590};
+constexpr eng::Vec2 kTreePanelSize{kTechTreePanelWidthPx, kTechTreePanelHeightPx};
 constexpr eng::Vec2 kBarPanelCentre{1065, 789};
 constexpr eng::Vec2 kBarPanelSize{1671, 131};
-constexpr float kNodePx = 135;
+constexpr float kNodePx = kTechTreeNodePx;
 constexpr float kNodeIconPx = 84;
 constexpr float kBoostIconPx = 96;
 constexpr float kBoostPitchPx = 112;
@@ -87,7 +87,7 @@ eng::Object* buildTreeView(eng::Object* parent) {
   view->_space = {px(kTechTreeSpacePx), px(kTechTreeRowSpacePx)};
   view->_nodeRoot = nodes;
   view->_nodeDesc = buildTooltip(nodes);
-  view->_descOffset = {px(205), px(185), 0};  // above the row, opening towards the middle
+  view->_descOffset = {px(305), px(11), 0};  // beside the node, opening towards the middle
   return root;
 }
 

@@ -8,9 +8,12 @@
 namespace ember {
 
 inline constexpr std::string_view kLabPage = "Prefab/Lab/LabPage";
-// The shipped tree's spacing: five places in a row within the panel, as the design's three are.
-inline constexpr float kTechTreeSpacePx = 340;
+// Grid spacing of the tree, layout pixels: the shipped three by three as the design lays it out.
+inline constexpr float kTechTreeSpacePx = 544;
 inline constexpr float kTechTreeRowSpacePx = 182;
+inline constexpr float kTechTreeNodePx = 135;  // a node view's width and height
+inline constexpr float kTechTreePanelWidthPx = 1671;
+inline constexpr float kTechTreePanelHeightPx = 590;
 
 void RegisterLabTemplates();
 

@@ -1,10 +1,12 @@
 // TechTreeViewHelper: the resource paths of the lab's views and the factories of the tree view and
-// the boost icon. The tech-tree atlas is the folder of line icons, one sprite per boost id plus
-// "Empty". Static; main thread only.
+// the boost icon. The tech-tree atlas is the folder of the boost icons, one sprite per boost id
+// plus "Empty" and "lock". Static; main thread only.
 #pragma once
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+
+#include "game/framework/ConstStr.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +26,7 @@ class TechTreeViewHelper {
   static std::string GetTechTreeNodeViewPath() { return "Prefab/UI/TechTree/TechTreeNodeView"; }
   static std::string GetTechTreeLinePath() { return "Prefab/UI/TechTree/TechTreeLineView"; }
   static std::string GetBoostIconViewPath() { return "Prefab/UI/TechTree/BoostIconView"; }
-  static constexpr std::string_view kTechTreeAtlas = "SpriteAtlas/UI/UI_Atlas_TechTree";
+  static constexpr std::string_view kTechTreeAtlas = ConstStr::Image_TechTreeFolder;
 
   // Throws std::runtime_error when the atlas folder holds no sprite (no view is built).
   static std::shared_ptr<const eng::SpriteAtlas> GetTechTreeAtlas();

@@ -21,6 +21,7 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ProgressionEvents.h"
 #include "game/platform/LocalizationHelper.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/TechTree.h"
@@ -37,8 +38,12 @@
 #include "game/screens/SimUI_TechTreeNodeDesc.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,7 +100,7 @@ struct Lab : ImageLoader, ReactorScene {
   }
 };
 
-TEST(Lab, TheShippedTreeLiesOnItsGridWithALineToEveryChild) {
+TEST(Lab, TheTreeLiesOnItsGridWithALineToEveryChild) {
   Lab s;
   ASSERT_NE(ember::LabPage::Instance()->CurTechTreeView(), nullptr) << "built when the ship gave the tree";
   const float space = ember::kTechTreeSpacePx / ember::kWorldPixelsPerUnit;
@@ -117,8 +122,52 @@ TEST(Lab, TheShippedTreeLiesOnItsGridWithALineToEveryChild) {
     EXPECT_NEAR(points[0].x, space * static_cast<float>(links[i].first - 2), kTolerance);
     EXPECT_NEAR(points[1].x, space * static_cast<float>(links[i].second - 2), kTolerance);
   }
-  // Inside the panel (1671 layout pixels wide) with the nodes' own width.
-  EXPECT_LE(4 * ember::kTechTreeSpacePx + 135, 1671 - 40);
+}
+
+// EMBER_SHOT_DIR set: the lab of the shipped tables with the tooltip of a node for sale open, for
+// the design review (lab.png in that folder).
+TEST(Lab, ShotWithTheTooltipOpen) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
+  Lab s;
+  if (auto* consent = eng::findComponent<ember::PrivacyPanel>()) consent->Agree();  // the start-up panel
+  const auto shipped = std::filesystem::path(EMBER_SOURCE_DIR) / "assets" / "Config" / "Json";
+  const auto here = eng::Resources::root() / "Config" / "Json";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(entry.path(), here / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  eng::Resources::clearCache();
+  ember::ConfigMgr::Instance()->InitTables("Config/Json");
+  ember::PlayerHelper::SetSpaceShip("Ship_Example");
+  ember::PlayerHelper::AddEnergy(1240);
+  s.frames(3);
+  ember::TechTreeHelper::UnlockNode("FE1", true);  // as the design: the first column bought
+  ember::TechTreeHelper::UnlockNode("EC1", true);
+  s.frames(2);
+  slideOnto(s, nodeView("EC2").object().position());
+  s.frames(30);  // the finger rests on the node
+  ASSERT_TRUE(tooltipShown());
+  eng::OffscreenBackend offscreen;
+  offscreen.draw(s.game().world());
+  offscreen.savePng(std::filesystem::path(dir) / "lab.png");
+}
+
+// The shipped tree's grid, at the lab's spacing, fits inside the tree panel with a margin.
+TEST(Lab, TheShippedTreeFitsThePanel) {
+  std::ifstream file(std::filesystem::path(EMBER_SOURCE_DIR) / "assets" / "Config" / "Json" / "tech_tbtechtree.json");
+  const auto trees = nlohmann::json::parse(file);
+  for (const auto& tree : trees) {
+    int maxX = 0, maxY = 0;
+    for (const auto& node : tree.at("TechTreeNodeList")) {
+      maxX = std::max(maxX, node.at("IndexX").get<int>());
+      maxY = std::max(maxY, node.at("IndexY").get<int>());
+    }
+    SCOPED_TRACE(tree.at("TechTreeID").get<std::string>());
+    EXPECT_LE(static_cast<float>(maxX) * ember::kTechTreeSpacePx + ember::kTechTreeNodePx,
+              ember::kTechTreePanelWidthPx - 60);
+    EXPECT_LE(static_cast<float>(maxY) * ember::kTechTreeRowSpacePx + ember::kTechTreeNodePx,
+              ember::kTechTreePanelHeightPx - 40);
+  }
 }
 
 TEST(Lab, NodesShowLockPriceAndIconByStateAndATapBuysWhatIsForSale) {
@@ -186,12 +235,6 @@ TEST(Lab, TheTooltipShowsWhileTheCursorRestsOnANodeThatIsNotLocked) {
   const eng::Vec3 o = view()._descOffset;
   EXPECT_NEAR(tooltip().object().localPosition().x, p.x + o.x, kTolerance) << "opens towards the middle";
   EXPECT_NEAR(tooltip().object().localPosition().y, p.y + o.y, kTolerance);
-
-  if (const char* dir = std::getenv("EMBER_SHOT_DIR")) {  // the design review's shot
-    eng::OffscreenBackend offscreen;
-    offscreen.draw(s.game().world());
-    offscreen.savePng(std::filesystem::path(dir) / "lab.png");
-  }
 
   s.game().touchMove(ReactorScene::screenOf(nodeView("both").object().position()));  // a locked node
   s.frames(3);

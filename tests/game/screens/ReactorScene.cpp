@@ -45,8 +45,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
     std::filesystem::copy_file(tables / file, json / file);
   }
   const auto images = std::filesystem::path(EMBER_SOURCE_DIR) / "assets";  // the lab's icons, the card's balls
-  for (const char* folder : {"SpriteAtlas", "Image"})
-    std::filesystem::copy(images / folder, m_assets / folder, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(images / "Image", m_assets / "Image", std::filesystem::copy_options::recursive);
   m_oldRoot = eng::Resources::root();
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();
