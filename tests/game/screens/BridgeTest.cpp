@@ -7,10 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/sdl/SdlImageLoader.h"
 
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
 #include "game/framework/event/EnergyEvents.h"
+#include "game/levels/LevelHelper.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -115,7 +118,7 @@ TEST(Bridge, ATravelTurnsButtonsOffGoesOneDeeperEntersTheLevelOpensThePluginRoom
   setEnergy(c.BingLevel->Cost());  // equal to the fare: travels
   const int depth = ember::RuntimeDataMgr::Instance()->CurrentDeep;
   const ember::Map* oldMap = ember::Mgr::LevelManager()->NowMap();
-  views_test::settle(s);
+  views_test::settleAll(s);
   c.onClick.PlayAction();
   EXPECT_TRUE(c.isClicked);
   EXPECT_EQ(ReactorScene::waitingSteps(), 9u) << "the nine travel steps";
@@ -172,10 +175,28 @@ TEST(Bridge, ATravelWithoutTheFareLosesTheRunAndLeavesTheCardClicked) {
   EXPECT_TRUE(ember::RunFlags::IsGameOver);
   EXPECT_TRUE(c.isClicked);
   EXPECT_EQ(card(), &c) << "the card stays";
-  views_test::settle(s);
+  views_test::settleAll(s);
   EXPECT_EQ(ember::RuntimeDataMgr::Instance()->CurrentDeep, depth) << "no travel";
   c.onClick.PlayAction();
   EXPECT_EQ(lost, 1) << "a clicked card ignores taps";
+}
+
+// EMBER_SHOT_DIR set: the bridge of the shipped tables with a card drawn, for the design review.
+TEST(Bridge, ShotWithACard) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
+  eng::installSdlImageLoader();
+  ReactorScene s;
+  views_test::useShippedTables();
+  ember::LevelHelper::SetChapter("2");
+  ember::PlayerHelper::SetSpaceShip("Ship_Example");
+  s.enter("2_1_0");
+  s.frames(3);
+  views_test::tabOf(RAM::NAVIGATIONPAGE).OnSelect();
+  cardCosting(s, 130, 150);
+  ember::PlayerHelper::AddEnergy(1240);
+  s.frames(60);
+  views_test::saveShot(s, dir, "bridge.png");
 }
 
 }  // namespace

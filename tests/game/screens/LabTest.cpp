@@ -130,14 +130,7 @@ TEST(Lab, ShotWithTheTooltipOpen) {
   const char* dir = std::getenv("EMBER_SHOT_DIR");
   if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
   Lab s;
-  if (auto* consent = eng::findComponent<ember::PrivacyPanel>()) consent->Agree();  // the start-up panel
-  const auto shipped = std::filesystem::path(EMBER_SOURCE_DIR) / "assets" / "Config" / "Json";
-  const auto here = eng::Resources::root() / "Config" / "Json";
-  for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(entry.path(), here / entry.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  eng::Resources::clearCache();
-  ember::ConfigMgr::Instance()->InitTables("Config/Json");
+  views_test::useShippedTables();
   ember::PlayerHelper::SetSpaceShip("Ship_Example");
   ember::PlayerHelper::AddEnergy(1240);
   s.frames(3);
@@ -147,9 +140,7 @@ TEST(Lab, ShotWithTheTooltipOpen) {
   slideOnto(s, nodeView("EC2").object().position());
   s.frames(30);  // the finger rests on the node
   ASSERT_TRUE(tooltipShown());
-  eng::OffscreenBackend offscreen;
-  offscreen.draw(s.game().world());
-  offscreen.savePng(std::filesystem::path(dir) / "lab.png");
+  views_test::saveShot(s, dir, "lab.png");
 }
 
 // The shipped tree's grid, at the lab's spacing, fits inside the tree panel with a margin.

@@ -16,6 +16,7 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/TechTreeMgr.h"
@@ -50,6 +51,9 @@ struct MenuScene : TutorialSwitch, ReactorScene {
   explicit MenuScene(bool tutorial)
       : TutorialSwitch(tutorial), ReactorScene(1.0 / 120.0, 1, false, /*mainMenu=*/true) {}
   ember::MainMenuPage& menu() { return *eng::findComponent<ember::MainMenuPage>(); }
+  void agree() {
+    if (auto* consent = eng::findComponent<ember::PrivacyPanel>()) consent->Agree();
+  }
 };
 
 struct MenuPageProbe {
@@ -83,7 +87,7 @@ TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondP
   EXPECT_EQ(player->TechTreeMgr()->CurTree().get(), tree) << "the ship is not given again";
   EXPECT_EQ(ReactorScene::waitingSteps(), queued) << "no second opening sequence";
 
-  views_test::settle(s);
+  views_test::settleAll(s);
   ASSERT_NE(nowLevel(), nullptr);
   EXPECT_EQ(nowLevel(), ember::Mgr::LevelManager()->GetLevelsInDeep(1).front());
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
@@ -108,7 +112,7 @@ TEST(MainMenu, TheChromeAndTheGamePagesAreOutOfReachBehindTheMenu) {
   EXPECT_EQ(nowLevel(), nullptr);
 
   s.tapObject("BTN_Start");
-  views_test::settle(s);
+  views_test::settleAll(s);
   EXPECT_EQ(probe.entered, (std::vector<std::string>{"NAVIGATION", "ENGINEERROOM"}));
   s.tapObject("Tab_LAB");  // the tabs are back in view and reach
   EXPECT_EQ(views_test::currentPage(), RAM::LABPAGE);
@@ -145,7 +149,7 @@ TEST(Tutorial, OffTheOpeningSequenceRunsAtOnceOneStepAFrame) {
 TEST(Tutorial, OnTheStoryThenTheOpeningThenEachExplanationOnceAtItsMoment) {
   MenuScene s(/*tutorial=*/true);
   s.tapObject("BTN_Start");
-  views_test::settle(s);
+  views_test::settleAll(s);
   Texts story;
   for (std::size_t i = 0; i < TutorialMgr::StartTexts().size(); ++i) {
     SCOPED_TRACE(i);
@@ -154,7 +158,7 @@ TEST(Tutorial, OnTheStoryThenTheOpeningThenEachExplanationOnceAtItsMoment) {
     EXPECT_FALSE(ember::SimUI_Button_TopRoomSelector::Switch_TopRoomSelector) << "the tabs stay frozen";
     story.push_back(views_test::windowText());
     s.tapObject("WindowMgr");
-    views_test::settle(s);
+    views_test::settleAll(s);
   }
   EXPECT_EQ(story, TutorialMgr::StartTexts());
   ASSERT_NE(nowLevel(), nullptr) << "the opening ran after the last close";
@@ -183,7 +187,7 @@ TEST(Tutorial, OnTheStoryThenTheOpeningThenEachExplanationOnceAtItsMoment) {
 TEST(Tutorial, APluginGainedAndALostRunAreToldAlsoWithTheTutorialOff) {
   MenuScene s(/*tutorial=*/false);
   s.menu().OnClick_StartButton();
-  views_test::settle(s);
+  views_test::settleAll(s);
   ember::PlayerHelper::GainPlugin("Plugin_NeutronEmitter");
   const Texts gained = views_test::readAndCloseWindow(s);
   ASSERT_EQ(gained.size(), 1u);

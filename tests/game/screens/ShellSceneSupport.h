@@ -4,15 +4,20 @@
 
 #include "tests/game/screens/ReactorScene.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/sdl/OffscreenBackend.h"
 #include "engine/text/TextRenderer.h"
 
+#include "game/framework/ConfigMgr.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,10 +44,13 @@ inline bool queueIdle() {
 }
 
 // Runs frames until the queue has nothing left and the window stands still.
-inline void settle(ReactorScene& s, int maxFrames = 4000) {
-  for (int i = 0; i < maxFrames && !queueIdle(); ++i) s.frames(1);
-  s.frames(3);
-  if (!queueIdle()) throw std::runtime_error("the display-step queue did not settle");
+inline void settleAll(ReactorScene& s, int maxFrames = 4000) {
+  int still = 0;  // a step may queue another a frame later: idle for some frames running
+  for (int i = 0; i < maxFrames && still < 6; ++i) {
+    s.frames(1);
+    still = queueIdle() ? still + 1 : 0;
+  }
+  if (still < 6) throw std::runtime_error("the display-step queue did not settle");
 }
 
 inline bool windowShown() { return eng::find("Window") != nullptr; }
@@ -51,13 +59,33 @@ inline std::string windowText() { return ember::WindowMgr::instance()->Content->
 // Reads and closes every text the window shows, one tap each.
 inline std::vector<std::string> readAndCloseWindow(ReactorScene& s) {
   std::vector<std::string> texts;
-  settle(s);
+  settleAll(s);
   for (int i = 0; i < 20 && windowShown(); ++i) {
     texts.push_back(windowText());
     s.tapObject("WindowMgr");
-    settle(s);
+    settleAll(s);
   }
   return texts;
+}
+
+// The shipped tables in place of the trace ones, read again (for the design review's shots). The
+// start-up panel is agreed to first.
+inline void useShippedTables() {
+  if (auto* consent = eng::findComponent<ember::PrivacyPanel>()) consent->Agree();
+  const auto shipped = std::filesystem::path(EMBER_SOURCE_DIR) / "assets" / "Config" / "Json";
+  const auto here = eng::Resources::root() / "Config" / "Json";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(entry.path(), here / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  eng::Resources::clearCache();
+  ember::ConfigMgr::Instance()->InitTables("Config/Json");
+}
+
+// Draws the scene offscreen into EMBER_SHOT_DIR/name.
+inline void saveShot(ReactorScene& s, const char* dir, const std::string& name) {
+  eng::OffscreenBackend offscreen;
+  offscreen.draw(s.game().world());
+  offscreen.savePng(std::filesystem::path(dir) / name);
 }
 
 }  // namespace views_test
