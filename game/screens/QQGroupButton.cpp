@@ -36,8 +36,10 @@ void QQGroupButton::OnOpenQQGroup() {
 
 eng::Routine QQGroupButton::OpenQQGroup(std::string groupNumber) {
   co_await eng::nextFrame();
+  const std::string url = GroupUrl(groupNumber);
+  MyLog::Log("社区：打开 ", url);  // the desktop opener opens nothing without a handler for the scheme
   try {
-    eng::App::openURL(GroupUrl(groupNumber));
+    eng::App::openURL(url);
   } catch (const std::exception& e) {
     MyLog::LogException(e);
     throw;
