@@ -6,6 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/text/TextRenderer.h"
 
@@ -25,6 +26,7 @@
 #include "game/screens/MainMenuPage.h"
 #include "game/screens/NavigationController.h"
 #include "game/screens/QQGroupButton.h"
+#include "game/screens/Test.h"
 #include "game/screens/TutorialMgr.h"
 #include "game/screens/TutorialToggle.h"
 #include "game/screens/VersionText.h"
@@ -226,6 +228,39 @@ TEST(MainMenu, TheCommunityButtonOpensTheGroupCardOnceAFrameLaterAndTheVersionLa
             "mqqapi://card/show_pslcard?src_type=internal&version=1&uin=123&card_type=group&source=qrcode");
 
   EXPECT_EQ(eng::findComponent<ember::VersionText>()->_text->text, "v" + std::string(eng::App::version()));
+}
+
+}  // namespace
+
+namespace {
+
+// The debug component: its time keys (held until the next change) and entering a level by name.
+TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
+  views_test::ReactorScene s;
+  auto* debug = eng::createObject("Debug")->addComponent<ember::Gameplay::Test::Test>();
+  s.frames(1);
+  const std::pair<const char*, double> keys[] = {{"x", 5}, {"v", 0.1}, {"c", 1}};
+  for (const auto& [key, scale] : keys) {
+    SCOPED_TRACE(key);
+    s.game().pressKey(key);
+    s.frames(2);
+    EXPECT_DOUBLE_EQ(eng::Time::timeScale(), scale);
+  }
+  debug->Pause();
+  s.frames(1);
+  EXPECT_DOUBLE_EQ(eng::Time::timeScale(), 0);
+  s.game().pressKey("c");
+  s.frames(2);
+
+  ember::Level_V2* level = ember::Mgr::LevelManager()->GetLevelsInDeep(1).front();
+  debug->enterLevelName = level->Id();
+  debug->EnterLevel();
+  EXPECT_EQ(nowLevel(), level);
+  debug->enterLevelName = "no such level";
+  s.game().clearLog();
+  debug->EnterLevel();
+  EXPECT_TRUE(s.game().logContains("no such level"));
+  EXPECT_EQ(nowLevel(), level);
 }
 
 }  // namespace
