@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 
 #include "game/framework/MyLog.h"
+#include "game/platform/LinkOpener.h"
 #include "game/ui/SimUI_Button.h"
 
 #include <exception>
@@ -36,6 +37,10 @@ void QQGroupButton::OnOpenQQGroup() {
 
 eng::Routine QQGroupButton::OpenQQGroup(std::string groupNumber) {
   co_await eng::nextFrame();
+  if (!LinkOpener::IsCommunityGroupNumber(groupNumber)) {  // it goes into the address as is
+    MyLog::Error("社区：群号\"", groupNumber, "\"不是 5 到 12 位数字，不打开链接");
+    co_return;
+  }
   const std::string url = GroupUrl(groupNumber);
   MyLog::Log("社区：打开 ", url);  // the desktop opener opens nothing without a handler for the scheme
   try {

@@ -216,6 +216,7 @@ TEST(TutorialToggle, StartsFromTheSwitchAndEachTapFlipsIt) {
 TEST(MainMenu, TheCommunityButtonOpensTheGroupCardOnceAFrameLaterAndTheVersionLabelReads) {
   MenuScene s(/*tutorial=*/false);
   auto* community = eng::find("BTN_Community")->getComponent<ember::QQGroupButton>();
+  community->GroupNumber = "123456";
   community->OnOpenQQGroup();
   community->OnOpenQQGroup();  // the same frame: the earlier routine is stopped
   EXPECT_TRUE(s.game().backend().openedUrls().empty()) << "not before the next frame";
@@ -226,6 +227,14 @@ TEST(MainMenu, TheCommunityButtonOpensTheGroupCardOnceAFrameLaterAndTheVersionLa
   EXPECT_EQ(s.game().backend().openedUrls().size(), 2u);
   EXPECT_EQ(ember::QQGroupButton::GroupUrl("123"),
             "mqqapi://card/show_pslcard?src_type=internal&version=1&uin=123&card_type=group&source=qrcode");
+  for (const char* bad : {"", "12&card_type=x", "1234"}) {  // unset, or not a group number
+    SCOPED_TRACE(bad);
+    community->GroupNumber = bad;
+    s.game().clearLog();
+    s.tapObject("BTN_Community");
+    EXPECT_EQ(s.game().backend().openedUrls().size(), 2u) << "nothing opened";
+    EXPECT_TRUE(s.game().logContains("不打开链接"));
+  }
 
   EXPECT_EQ(eng::findComponent<ember::VersionText>()->_text->text, "v" + std::string(eng::App::version()));
 }
