@@ -54,7 +54,13 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
 
-  ember::RegisterGameScene();  // by its index, so the lose page's restart can reload it
+  // By its index, so the lose page's restart can reload it; without the menu and the story, as a
+  // run some travels in.
+  ember::RegisterGameScene([] {
+    ember::GameSceneSettings settings = ember::LoadGameSceneSettings();
+    settings.mainMenu = false;
+    return settings;
+  });
   world.loadSceneNow(ember::kGameSceneIndex);
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   world.runFrame();  // the cell views start and subscribe

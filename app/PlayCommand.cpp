@@ -1,8 +1,9 @@
 // emberark play: opens the game window (SDL) and runs frames until it is closed (or for --frames).
-// Shows the game's first scene as a player meets it; --level enters a level of the chapter (and
-// --page selects a page through its tab, --react starts its reaction) the way `shot` does, for
-// developers. --window WxH sizes the window. Every page change is written to stderr as
-// "emberark play: page NAME", for whoever drives the window from outside (the real-window tests).
+// Shows the game as a player meets it (start-up panels, then the main menu; --scene primitives or
+// text: an engine scene instead); --level enters a level of the chapter (and --page selects a page
+// through its tab, --react starts its reaction) the way `shot` does, for developers. --window WxH
+// sizes the window. Every page change is written to stderr as "emberark play: page NAME", for
+// whoever drives the window from outside (the real-window tests).
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"

@@ -200,7 +200,7 @@ std::string describeScene(const SceneOptions& o) {
     return "level " + ember::cfg::shownText(o.level, false) +
            (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");
   if (!o.scene.empty()) return o.scene;
-  return "the game's first scene";
+  return "the game (start-up panels, then the main menu)";
 }
 
 }  // namespace app

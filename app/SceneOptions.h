@@ -17,7 +17,7 @@ class World;
 namespace app {
 
 struct SceneOptions {
-  std::string scene;   // empty: the game's first scene
+  std::string scene;   // empty: the game from its main menu
   std::string level;   // a LevelID of the chapter; empty: no level entered
   bool react = false;  // with level: start its reaction
   std::string page;    // with level: the page whose tab is selected ("ENGINEROOM", ...); empty: none

@@ -21,11 +21,12 @@
 #include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
+#include "game/content/ScreenDrawing.h"
 #include "game/run/RAM.h"
 #include "game/screens/EnterPageEventReciever.h"
 #include "game/screens/LosePage.h"
-#include "game/screens/PageMgr.h"
 #include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/SimUI_PageMgr.h"
 #include "game/screens/WinPage.h"
 #include "game/screens/WindowMgr.h"
 
@@ -74,27 +75,12 @@ eng::Vec2 sizePx(eng::Vec2 pixels) { return {px(pixels.x), px(pixels.y)}; }
 
 eng::FrameRenderer* addFrame(eng::Object* object, eng::Vec2 sizePixels, eng::Color line, eng::Color fill, int order,
                              unsigned corners = eng::FrameRenderer::kBottomRight) {
-  auto* frame = object->addComponent<eng::FrameRenderer>();
-  frame->size = sizePx(sizePixels);
-  frame->cut = px(kCut);
-  frame->corners = corners;
-  frame->lineWidth = line.a > 0 ? px(kLine) : 0;
-  frame->lineColor = line;
-  frame->fillColor = fill;
-  frame->sortingOrder = order;
-  return frame;
+  return draw::frame(object, sizePixels, line, fill, order, corners, kCut, kLine);
 }
 
 eng::TextRenderer* addText(eng::Object* parent, const char* name, std::string text, float emPixels, eng::Color color,
                            int order, eng::HAlign align = eng::HAlign::Center) {
-  auto* t = eng::createObject(name, parent)->addComponent<eng::TextRenderer>();
-  t->text = std::move(text);
-  t->size = px(emPixels);
-  t->color = color;
-  t->align = align;
-  t->verticalAlign = eng::VAlign::Middle;
-  t->sortingOrder = order;
-  return t;
+  return draw::text(parent, name, std::move(text), emPixels, color, order, align);
 }
 
 // --- line icons, drawn in layout pixels around their centre (y up)
@@ -409,7 +395,7 @@ void RegisterChromeTemplates() {
 }
 
 void BuildChrome(eng::Object* simUI) {
-  simUI->addComponent<PageMgr>();
+  simUI->addComponent<SimUI_PageMgr>();
   eng::Resources::instantiate(kChromeTabs, simUI);
   eng::Object* bottom = MakePageRoot("BottomPanel", simUI, GamePages());
   eng::Object* frame = eng::createObject("Frame", bottom);

@@ -9,12 +9,15 @@
 
 #include "game/config/JsonText.h"
 #include "game/config/TableFormatError.h"
+#include "game/content/BridgeTemplates.h"
 #include "game/content/ChromeTemplates.h"
 #include "game/content/CursorTemplate.h"
 #include "game/content/PluginRoomTemplates.h"
+#include "game/content/LabTemplates.h"
 #include "game/content/ReactorPanelTemplates.h"
 #include "game/content/ReactorTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
+#include "game/content/ShellTemplates.h"
 #include "game/content/StartupPanelTemplates.h"
 #include "game/flow/GameMain.h"
 #include "game/framework/MyLog.h"
@@ -29,7 +32,6 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/NavigationController.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/CRTController.h"
 #include "game/ui/CRTRenderFeature.h"
@@ -167,6 +169,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
   eng::Object* simUI = BuildGameModel(settings);
   RegisterReactorViewTemplates();
   RegisterChromeTemplates();
+  RegisterBridgeTemplates();
+  RegisterLabTemplates();
+  RegisterShellTemplates();
 
   // 9. The display-step queue and the main camera, shared by every page. The camera's scale is
   //    the reactor's (ReactorViewTemplates.h): balls scatter 1.5 world units around a cell.
@@ -189,9 +194,9 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // 10a. The reactor readouts, the energy bar and the bottom panel's readout and start button,
   //      before the reactor page: for a layer's message the grid manager's pause must still come
   //      first, so the counter and the readouts show the layer when the pause has passed. The
-  //      bridge's card list exists (empty) until the bridge page brings its own.
-  //      The readouts show on the reactor only, the rest on every game page.
-  eng::createObject("NavigationController")->addComponent<NavigationController>();
+  //      readouts show on the reactor only, the rest on every game page. The bridge comes first:
+  //      the travel readout is given its controller, whose card it reads.
+  eng::Resources::instantiate(kBridgePage, simUI);
   RegisterReactorPanelTemplates();
   eng::Object* everyPage = MakePageRoot("ReactorChromeRoot", simUI, GamePages());
   eng::Resources::instantiate(kEnergyBarTemplate, everyPage);
@@ -217,8 +222,15 @@ void BuildGameScene(const GameSceneSettings& settings) {
     BuildPluginSlots(gridObject);
   BuildPluginRoom(simUI);
 
-  // 11. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
+  // 11. The lab. It starts before a run gives the player a tree.
+  eng::Resources::instantiate(kLabPage, simUI);
+
+  // 12. The chrome after the pages: tabs, bottom panel frame, message window, win and lose pages.
   BuildChrome(simUI);
+
+  // 13. The main menu last: it selects its page when it starts, after every page root has
+  //     started listening, which sends the chrome and the game pages out of view and reach.
+  if (settings.mainMenu) BuildMainMenu(simUI);
 }
 
 void RegisterGameScene(std::function<GameSceneSettings()> settings) {

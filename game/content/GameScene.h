@@ -23,6 +23,7 @@ struct GameSceneSettings {
   ELanguage language = ELanguage::schinese;  // language of displayed texts
   EPlatform platform = EPlatform::Default;   // PlatformMgr's platform kind
   int fissionEnergyCap = 9999;               // energy; cap on the energy per split (Energy), at least 1
+  bool mainMenu = true;  // the scene opens on the main menu; tools that start a run themselves leave it out
 };
 
 inline constexpr int kGameSceneIndex = 0;

@@ -143,7 +143,7 @@ eng::FeedbackPlayer* pop(eng::Object* holder, const char* name, eng::Object* tar
 
 void lightningMark(eng::Object* parent) {
   auto* line = eng::createObject("Lightning", parent)->addComponent<eng::LineRenderer>();
-  line->useWorldSpace = true;
+  line->useWorldSpace = false;  // moves with its page root (the root sits at the origin while in view)
   line->points = {at(1132, 24), at(1107, 58), at(1124, 58), at(1118, 86), at(1143, 52), at(1125, 52)};
   line->loop = true;
   line->width = px(4);

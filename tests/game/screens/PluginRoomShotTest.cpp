@@ -42,8 +42,8 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
   views_test::ShotBackend& shot = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
   ember::GameMain::IsGameOver = false;
-  eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);  // agreed before: no consent panel over the room
-  world.batch([] { ember::BuildGameScene({}); });           // the shipped tables and sprites
+  eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);          // agreed before: no consent panel over the room
+  world.batch([] { ember::BuildGameScene({.mainMenu = false}); });  // the shipped tables and sprites
   world.runFrame();
   world.runFrame();
   ember::RunStart::StartRun(1);

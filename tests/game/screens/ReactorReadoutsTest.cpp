@@ -259,7 +259,7 @@ TEST(ReactorReadouts, TheTravelReadoutShowsTheFirstCardsCostOnlyWhenTheBridgeOff
   for (const auto& level : ember::Mgr::LevelManager()->Levels())
     if (level->Cost() == 40) card->BingLevel = level;
   ASSERT_TRUE(card->BingLevel);
-  ember::NavigationController::Instance()->Cards.emplace_back(card);
+  ember::NavigationController::Instance()->Cards.assign(1, card);  // the bridge's one slot
   s.frames(3);
   const int energy = ember::Mgr::Player()->Energy()->Value();
   EXPECT_EQ(eng::find("TravelReadout")->getComponent<eng::TextRenderer>()->text,

@@ -19,7 +19,9 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/screens/GridManager.h"
+#include "game/screens/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/SimUI_Element.h"
+#include "game/screens/TutorialMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/SimUI_Button.h"
 
@@ -30,7 +32,7 @@
 
 namespace views_test {
 
-ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered)
+ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, bool mainMenu)
     : m_game(eng::test::GameOptions{.step = step}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
@@ -42,6 +44,8 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered)
     const std::string file = std::string(info.name) + ".json";
     std::filesystem::copy_file(tables / file, json / file);
   }
+  const auto images = std::filesystem::path(EMBER_SOURCE_DIR) / "assets";  // the lab's icons, the card's balls
+  std::filesystem::copy(images / "Image", m_assets / "Image", std::filesystem::copy_options::recursive);
   m_oldRoot = eng::Resources::root();
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();
@@ -49,14 +53,14 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered)
   ember::GameMain::IsReplay = false;
 
   if (registered) {
-    ember::RegisterGameScene([] { return ember::GameSceneSettings{}; });
+    ember::RegisterGameScene([mainMenu] { return ember::GameSceneSettings{.mainMenu = mainMenu}; });
     m_game.loadScene(ember::kGameSceneIndex);
   } else {
-    m_game.build([] { ember::BuildGameScene({}); });
+    m_game.build([mainMenu] { ember::BuildGameScene({.mainMenu = mainMenu}); });
   }
   m_game.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   m_game.runFrame();  // the cell views start and subscribe
-  ember::RunStart::StartRun(seed);
+  if (!mainMenu) ember::RunStart::StartRun(seed);
 }
 
 ReactorScene::~ReactorScene() {
@@ -67,6 +71,9 @@ ReactorScene::~ReactorScene() {
   ember::GameMain::IsGameOver = false;
   ember::GameMain::IsReplay = false;
   ember::RAM::MAX_PLANET_DEPTH = 3;
+  ember::TutorialMgr::NoTutorial = false;  // process-wide switches a run may leave changed
+  ember::SimUI_Button::Switch_ButtonActive = true;
+  ember::SimUI_Button_TopRoomSelector::Switch_TopRoomSelector = true;
 }
 
 void ReactorScene::enter(std::string_view levelId) {

@@ -24,7 +24,9 @@ namespace views_test {
 class ReactorScene {
  public:
   // registered: the scene is loaded by its index, as the game does, so a restart can reload it.
-  explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1, bool registered = false);
+  // mainMenu: the scene opens on the main menu and no run is begun (the menu's start begins one).
+  explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1, bool registered = false,
+                        bool mainMenu = false);
   ~ReactorScene();
   ReactorScene(const ReactorScene&) = delete;
   ReactorScene& operator=(const ReactorScene&) = delete;

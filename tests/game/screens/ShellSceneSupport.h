@@ -1,0 +1,91 @@
+// ShellSceneSupport: small helpers of the menu, bridge and lab scenarios over ReactorScene: the page
+// tabs, settling the display-step queue, reading and closing the message window.
+#pragma once
+
+#include "tests/game/screens/ReactorScene.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/feedback/FeedbackPlayer.h"
+#include "engine/sdl/OffscreenBackend.h"
+#include "engine/text/TextRenderer.h"
+
+#include "game/framework/ConfigMgr.h"
+#include "game/platform/PrivacyPanel.h"
+#include "game/run/RuntimeDataMgr.h"
+#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/WindowMgr.h"
+#include "game/ui/AnimationTimelineController.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace views_test {
+
+inline ember::SimUI_Button_TopRoomSelector& tabOf(std::string_view page) {
+  return *ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page));
+}
+
+inline std::string currentPage() {
+  const auto& tab = ember::RuntimeDataMgr::Instance()->CurrentSelectedButton;
+  return tab ? tab->ToWhichPage : "";
+}
+
+// The display-step queue is empty and the window is not opening or closing (a tap then is dropped).
+inline bool queueIdle() {
+  const auto* q = ember::AnimationTimelineController::Instance();
+  const auto* w = ember::WindowMgr::instance();
+  const bool windowMoving = w && ((w->FBs_ShowWindow && w->FBs_ShowWindow->isPlaying()) ||
+                                  (w->FBs_HideWindow && w->FBs_HideWindow->isPlaying()));
+  return !windowMoving && (!q || (!q->IsAnimationRunning() && q->WaitingCount() == 0));
+}
+
+// Runs frames until the queue has nothing left and the window stands still.
+inline void settleAll(ReactorScene& s, int maxFrames = 4000) {
+  int still = 0;  // a step may queue another a frame later: idle for some frames running
+  for (int i = 0; i < maxFrames && still < 6; ++i) {
+    s.frames(1);
+    still = queueIdle() ? still + 1 : 0;
+  }
+  if (still < 6) throw std::runtime_error("the display-step queue did not settle");
+}
+
+inline bool windowShown() { return eng::find("Window") != nullptr; }
+inline std::string windowText() { return ember::WindowMgr::instance()->Content->text; }
+
+// Reads and closes every text the window shows, one tap each.
+inline std::vector<std::string> readAndCloseWindow(ReactorScene& s) {
+  std::vector<std::string> texts;
+  settleAll(s);
+  for (int i = 0; i < 20 && windowShown(); ++i) {
+    texts.push_back(windowText());
+    s.tapObject("WindowMgr");
+    settleAll(s);
+  }
+  return texts;
+}
+
+// The shipped tables in place of the trace ones, read again (for the design review's shots). The
+// start-up panel is agreed to first.
+inline void useShippedTables() {
+  if (auto* consent = eng::findComponent<ember::PrivacyPanel>()) consent->Agree();
+  const auto shipped = std::filesystem::path(EMBER_SOURCE_DIR) / "assets" / "Config" / "Json";
+  const auto here = eng::Resources::root() / "Config" / "Json";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(entry.path(), here / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  eng::Resources::clearCache();
+  ember::ConfigMgr::Instance()->InitTables("Config/Json");
+}
+
+// Draws the scene offscreen into EMBER_SHOT_DIR/name.
+inline void saveShot(ReactorScene& s, const char* dir, const std::string& name) {
+  eng::OffscreenBackend offscreen;
+  offscreen.draw(s.game().world());
+  offscreen.savePng(std::filesystem::path(dir) / name);
+}
+
+}  // namespace views_test
