@@ -185,11 +185,12 @@ eng::Object* buildTrash(eng::Object* parent, eng::Vec3 at) {
 std::shared_ptr<const eng::Sprite> placeholderSprite() {
   constexpr int kSize = 96;
   constexpr int kBorder = 6;
-  std::vector<std::uint32_t> pixels(kSize * kSize, 0);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSize) * kSize, 0);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
       if (x < kBorder || y < kBorder || x >= kSize - kBorder || y >= kSize - kBorder)
-        pixels[static_cast<std::size_t>(y * kSize + x)] = eng::Image::pack(255, 255, 255, 255);
+        pixels[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] =
+            eng::Image::pack(255, 255, 255, 255);
   return std::make_shared<const eng::Sprite>(
       "PluginPlaceholder", std::make_shared<eng::Image>(kSize, kSize, std::move(pixels), "PluginPlaceholder"));
 }
@@ -242,8 +243,9 @@ eng::Object* buildSlot(eng::Object* parent) {
 }
 
 eng::Vec3 blockCell(int index) {
+  const int row = index / kColumns;  // whole rows
   return WorldAtLayoutPixel(kFirstBlockPx.x + kBlockPitchPx.x * static_cast<float>(index % kColumns),
-                            kFirstBlockPx.y + kBlockPitchPx.y * static_cast<float>(index / kColumns));
+                            kFirstBlockPx.y + kBlockPitchPx.y * static_cast<float>(row));
 }
 
 }  // namespace

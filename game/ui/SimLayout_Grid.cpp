@@ -14,7 +14,8 @@ void SimLayout_Grid::onUpdate() {
 
 eng::Vec3 SimLayout_Grid::CellPosition(int index) const {
   const int perRow = std::max(columns, 1);
-  return {static_cast<float>(index % perRow) * pitch.x, -static_cast<float>(index / perRow) * pitch.y, 0};
+  const int row = index / perRow;  // whole rows
+  return {static_cast<float>(index % perRow) * pitch.x, -static_cast<float>(row) * pitch.y, 0};
 }
 
 void SimLayout_Grid::Pub_OrderLayout() {
