@@ -38,6 +38,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
   m_assets = std::filesystem::temp_directory_path() /
              ("emberark-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   const auto json = m_assets / "Config" / "Json";
+  std::filesystem::remove_all(m_assets);  // a process of the same id may have left it behind
   std::filesystem::create_directories(json);
   const auto tables = std::filesystem::path(EMBER_TEST_DATA_DIR) / "traces" / "tables";
   for (const ember::cfg::TableInfo& info : ember::cfg::kTableInfos) {
