@@ -11,6 +11,7 @@
 //   lab: buy a node when the energy allows
 //   a fare too dear: the run is lost, the lose page shows its four lines
 //   restart: the scene is loaded again and knows it; the second start runs without the tutorial
+// A second, shorter scenario wins: a reaction that never calms, and the ending's texts.
 
 #include "tests/game/screens/ShellSceneSupport.h"
 
@@ -24,12 +25,16 @@
 #include "engine/sdl/SdlImageLoader.h"
 
 #include "game/content/ChromeTemplates.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/Listener.h"
+#include "game/framework/event/ReactionEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/TechTreeNode.h"
+#include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
@@ -48,6 +53,7 @@
 #include "game/screens/SimUI_TechTree.h"
 #include "game/screens/SimUI_TechTreeNode.h"
 #include "game/screens/TutorialMgr.h"
+#include "game/screens/WinPage.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/SimUI_Button.h"
 
@@ -277,6 +283,49 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   EXPECT_NE(ember::Mgr::LevelManager()->NowLevel(), nullptr);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
+}
+
+// A win: a planet whose core pile is so big the reaction never calms (the level's emitter at the
+// left edge sets it off). It stops at the layer limit, and ten seconds later the message window
+// tells the ending, one text a tap.
+TEST(WholeRun, AReactionThatNeverCalmsWinsAndTheEndingIsTold) {
+  TutorialMgr::NoTutorial = true;
+  ReactorScene s;
+  Player p{s};
+  s.enter("cross");
+  s.frames(3);
+  ember::Element* core = ReactorScene::map().GetElement({3, 3});
+  ASSERT_NE(core, nullptr);
+  core->SetModel(1000000);  // a star core: it splits for hundreds of thousands of layers
+  s.frames(2);
+  p.tab(RAM::ENGINEROOMPAGE);
+  p.read();
+
+  int wins = 0;
+  struct Probe {
+    int* n;
+    void On(ember::GameWinEvent&) { ++*n; }
+  } probe{&wins};
+  ember::EventBus::AddListener<ember::GameWinEvent>(ember::Listener::Of<&Probe::On>(&probe));
+  s.tapObject("StartLinkButton");
+  ember::EventBus::RemoveListener<ember::GameWinEvent>(ember::Listener::Of<&Probe::On>(&probe));
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(s.game().logContains("超过500次迭代"));
+
+  // The ending comes ten seconds after the win, over the replay of the 500 layers (a minute long);
+  // the player reads it once the replay has run.
+  s.frames(120 * 11);
+  ASSERT_TRUE(views_test::windowShown());
+  EXPECT_EQ(views_test::windowText(), ember::WinPage::kTexts[0]);
+  views_test::settleAll(s, 120 * 90);
+  const Texts told = p.read();
+  // The rest of the ending, then the reaction's result, queued when the replay ended. (The result's
+  // arrival moves the window on from the first ending text the player has been looking at.)
+  ASSERT_GE(told.size(), 3u);
+  const std::size_t n = told.size();
+  EXPECT_EQ(told[n - 3], ember::WinPage::kTexts[1]);
+  EXPECT_EQ(told[n - 2], ember::WinPage::kTexts[2]);
+  EXPECT_EQ(told[n - 1].rfind("反应已完成，反应炉进入冷却\n获取电力：", 0), 0u) << told[n - 1];
 }
 
 }  // namespace
