@@ -18,6 +18,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -142,8 +143,20 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   auto* consent = eng::findComponent<ember::PrivacyPanel>();
   ASSERT_NE(consent, nullptr) << "a first start shows the consent panel";
   EXPECT_EQ(eng::Prefs::getInt(ember::PrivacyPanel::_privacyKey), 0) << "shown, not agreed yet";
-  consent->scrollView->setVerticalNormalizedPosition(0);  // the player dragged the bar down
+  // The player drags the bar's handle down to the foot of its track.
+  const eng::Scrollbar& bar = *consent->scrollView->verticalScrollbar();
+  const eng::Rect handle = bar.handle()->screenRect();
+  const eng::Rect track = bar.object().getComponent<eng::RectTransform>()->screenRect();
+  const float x = handle.x + handle.w / 2;
+  s.game().touchDown({x, handle.y + handle.h / 2});
   s.frames(2);
+  for (float y = handle.y + handle.h / 2; y > track.y - 40; y -= 40) {
+    s.game().touchMove({x, y});
+    s.frames(1);
+  }
+  s.game().touchUp();
+  s.frames(2);
+  EXPECT_FLOAT_EQ(bar.fromBottom(), 0) << "the handle at the foot: the policy read to its end";
   p.tapButton(*consent->agreeBtn);
   s.frames(4);
   EXPECT_EQ(eng::Prefs::getInt(ember::PrivacyPanel::_privacyKey), 1) << "the tap on 同意 stores the consent";
