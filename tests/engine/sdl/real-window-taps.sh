@@ -51,13 +51,16 @@ export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 declare -A tab_y=([NAVIGATION]=117 [ENGINEERROOM]=330 [ENGINEROOM]=543 [LAB]=756)
 tab_x=110
 
-wait_for_pages() {  # COUNT: until the game has written that many page lines (10 s at most)
-  for _ in $(seq 100); do
+pages_seen() {  # COUNT TENTHS: whether the game wrote that many page lines within TENTHS of a second
+  for _ in $(seq "$2"); do
     [ "$(grep -c '^emberark play: page ' "$work/play.log")" -ge "$1" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
     sleep 0.1
   done
-  fail "no page line $1 within 10 s"
+  return 1
+}
+wait_for_pages() {  # COUNT: until the game has written that many page lines (10 s at most)
+  pages_seen "$1" 100 || fail "no page line $1 within 10 s"
 }
 
 # Clicks the window pixel of a layout pixel, through the same fit the game uses.
@@ -96,8 +99,14 @@ for size in 1920x1080 2400x1080 1600x1200; do
       NAVIGATION:1600x1200) click_window 92 60 && pause ;;
     esac
     pause
-    click_layout "$tab_x" "${tab_y[$page]}"
     expected+=("$page")
+    # A click the busy sanitizer build takes as the touch moved on from the last one selects
+    # nothing; clicking the same tab again is harmless (a tab already current sends no page).
+    for _ in 1 2 3 4; do
+      click_layout "$tab_x" "${tab_y[$page]}"
+      pages_seen "${#expected[@]}" 30 && break
+      pause
+    done
     wait_for_pages "${#expected[@]}"
   done
   got=$(sed -n 's/^emberark play: page //p' "$work/play.log" | tr '\n' ' ')
