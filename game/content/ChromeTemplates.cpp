@@ -71,8 +71,6 @@ constexpr float kWindowCloseSeconds = 0.12f;
 constexpr float kLoseInSeconds = 0.3f;
 constexpr float kWinFlashSeconds = 1.6f;
 
-eng::Vec2 sizePx(eng::Vec2 pixels) { return {px(pixels.x), px(pixels.y)}; }
-
 eng::FrameRenderer* addFrame(eng::Object* object, eng::Vec2 sizePixels, eng::Color line, eng::Color fill, int order,
                              unsigned corners = eng::FrameRenderer::kBottomRight) {
   return draw::frame(object, sizePixels, line, fill, order, corners, kCut, kLine);
@@ -188,7 +186,7 @@ eng::Object* buildTab(eng::Object* parent, const TabInfo& info, int index) {
 
   auto* tab = root->addComponent<SimUI_Button_TopRoomSelector>();
   tab->ToWhichPage = std::string(info.page);
-  tab->_triggerSize = sizePx(kTabSize);
+  tab->_triggerSize = draw::sizePx(kTabSize);
   tab->FBs_OnSelected = selected;
   tab->FBs_OnDeselect = deselect;
   return root;
@@ -248,7 +246,7 @@ eng::Object* buildWindow(eng::Object* parent) {
   off.active = false;
 
   auto* button = root->addComponent<SimUI_Button>();
-  button->_triggerSize = sizePx(kBottomPanelSizePx);
+  button->_triggerSize = draw::sizePx(kBottomPanelSizePx);
   auto* window = root->addComponent<WindowMgr>();
   window->Content = text;
   window->ClickButton = button;
@@ -274,7 +272,7 @@ eng::Object* buildLosePage(eng::Object* parent) {
   auto* restartFrame = addFrame(restart, {320, 96}, Palette::bright, Palette::bright, kOrderLose + 2);
   addText(restart, "Label", "重新开始", 40, Palette::background, kOrderLose + 3)->bold = true;
   auto* button = restart->addComponent<SimUI_Button>();
-  button->_triggerSize = sizePx({320, 96});
+  button->_triggerSize = draw::sizePx({320, 96});
   eng::Ref<eng::FrameRenderer> f = restartFrame;
   auto* enter = restart->addComponent<eng::FeedbackPlayer>("FBs_OnCursorEnter");
   enter->add<eng::FeedbackEvent>([f] {

@@ -21,6 +21,7 @@
 
 #include "game/content/ChromeTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
+#include "game/content/ScreenDrawing.h"
 #include "game/reactor/Map.h"
 #include "game/run/RAM.h"
 #include "game/screens/EngineerRoomMgr.h"
@@ -41,7 +42,6 @@ namespace {
 namespace Palette = eng::Palette;
 
 constexpr float px(float pixels) { return pixels / kWorldPixelsPerUnit; }
-eng::Vec2 sizePx(eng::Vec2 pixels) { return {px(pixels.x), px(pixels.y)}; }
 
 // --- the inventory grid (layout pixels): three columns, six rows, the recycler in the last cell
 constexpr eng::Vec2 kFirstBlockPx{1230, 178};  // centre of the top-left block
@@ -88,15 +88,7 @@ constexpr float kPopUp = 0.06f;
 constexpr float kPopDown = 0.12f;
 
 eng::FrameRenderer* addFrame(eng::Object* object, eng::Vec2 sizePixels, eng::Color line, eng::Color fill, int order) {
-  auto* frame = object->addComponent<eng::FrameRenderer>();
-  frame->size = sizePx(sizePixels);
-  frame->cut = px(kCut);
-  frame->corners = eng::FrameRenderer::kBottomRight;
-  frame->lineWidth = px(kLine);
-  frame->lineColor = line;
-  frame->fillColor = fill;
-  frame->sortingOrder = order;
-  return frame;
+  return draw::frame(object, sizePixels, line, fill, order, eng::FrameRenderer::kBottomRight, kCut, kLine);
 }
 
 eng::TextRenderer* addText(eng::Object* parent, const char* name, eng::Vec2 atPx, float emPixels, eng::Color color,
@@ -142,7 +134,7 @@ eng::Object* buildBlock(eng::Object* parent) {
   addFrame(root, kBlockSizePx, kBlockLine, kBlockFill, kOrderFrame);
   auto* kuai = root->addComponent<SimUI_Plugin_Kuai>();
   kuai->_triggerCenter = eng::Vec2{px(kPickPx.x), px(-kPickPx.y)};
-  kuai->_triggerSize = sizePx(kPickSizePx);
+  kuai->_triggerSize = draw::sizePx(kPickSizePx);
   kuai->PluginSR = addSprite(root, "PluginSR", kIconPx, kOrderContent);
   kuai->Name = addText(root, "Name", kNamePx, kNameEm, Palette::pale, eng::HAlign::Left);
   kuai->Num = addText(root, "Num", kCountPx, kCountEm, Palette::pale, eng::HAlign::Left);
@@ -154,7 +146,7 @@ eng::Object* buildBlock(eng::Object* parent) {
   addFrame(box, kBuySizePx, kBlockLine, {0, 0, 0, 0}, kOrderContent);
   auto* buy = root->addComponent<SimUI_Plugin_Buy>();
   buy->_triggerCenter = eng::Vec2{px(kBuyPx.x), px(-kBuyPx.y)};
-  buy->_triggerSize = sizePx(kBuySizePx);
+  buy->_triggerSize = draw::sizePx(kBuySizePx);
   buy->Price = addText(box, "Price", {0, 0}, kCountEm, Palette::pale, eng::HAlign::Center);
   auto* bought = root->addComponent<eng::FeedbackPlayer>("FBs_OnCursorClick");
   pop(*bought, box, 1.1f);
@@ -173,7 +165,7 @@ eng::Object* buildTrash(eng::Object* parent, eng::Vec3 at) {
   auto* label = addText(root, "Label", {kTrashTextDx - 28, 0}, kCountEm, Palette::warning, eng::HAlign::Center);
   label->text = "回收";
   auto* trash = root->addComponent<SimUI_Button_Trash>();
-  trash->_triggerSize = sizePx(kBlockSizePx);
+  trash->_triggerSize = draw::sizePx(kBlockSizePx);
   trash->Num = addText(root, "Num", {kTrashTextDx + 28, 0}, kCountEm, Palette::warning, eng::HAlign::Center);
   auto* recycled = root->addComponent<eng::FeedbackPlayer>("FBs_OnRecycle");
   pop(*recycled, root, 1.08f);
@@ -200,7 +192,7 @@ std::shared_ptr<const eng::Sprite> placeholderSprite() {
 eng::Object* buildSlot(eng::Object* parent) {
   eng::Object* root = eng::createObject("SimUI_Plugin", parent);
   auto* view = root->addComponent<SimUI_Plugin>();
-  view->_triggerSize = sizePx({kSlotPlacedSizePx, kSlotPlacedSizePx});
+  view->_triggerSize = draw::sizePx({kSlotPlacedSizePx, kSlotPlacedSizePx});
   view->Template_Ball = std::string(kReactorBall);
 
   eng::Object* look = eng::createObject("Look", root);
@@ -272,7 +264,7 @@ eng::Object* BuildPluginRoom(eng::Object* simUI) {
   layoutObject->setLocalPosition(blockCell(0));
   auto* layout = layoutObject->addComponent<SimLayout_Grid>();
   layout->columns = kColumns;
-  layout->pitch = sizePx(kBlockPitchPx);
+  layout->pitch = draw::sizePx(kBlockPitchPx);
   buildTrash(root, blockCell(kCells));
 
   auto* room = eng::createObject("EngineerRoomMgr", root)->addComponent<EngineerRoomMgr>();
