@@ -7,6 +7,7 @@
 #include "game/config/JsonText.h"
 #include "game/config/TableFormatError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -40,11 +41,19 @@ std::string kindName(fs::file_type type) {
 std::string readRegularFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
-  // One byte past the limit is enough to refuse it; a file that grows while read stops there too.
-  std::string text(kMaxJsonBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  // Read in blocks, so a table of a few kB costs a few kB; one byte past the limit is enough to
+  // refuse it, and a file that grows while read stops there too.
+  constexpr std::size_t kBlock = std::size_t{64} * 1024;
+  std::string text;
+  while (text.size() <= kMaxJsonBytes) {
+    const std::size_t start = text.size();
+    const std::size_t want = std::min(kBlock, kMaxJsonBytes + 1 - start);
+    text.resize(start + want);
+    in.read(text.data() + start, static_cast<std::streamsize>(want));
+    if (in.bad()) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
+    text.resize(start + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;  // the end of the file
+  }
   if (text.size() > kMaxJsonBytes) {
     throw TableFormatError(path.string(), "", "", "at most " + std::to_string(kMaxJsonBytes) + " bytes",
                            "a larger file");
