@@ -150,6 +150,24 @@ TEST_F(TableFolder, ALinkToARegularFileIsFollowed) {
   EXPECT_NO_THROW(loadTablesFromFolder(folder));
 }
 
+// The reader grows its text a block at a time: a file exactly at the limit is read whole (and then
+// fails as JSON, not as too large), one byte more is refused before it is parsed.
+TEST_F(TableFolder, AFileOverTheSizeLimitIsRefused) {
+  const fs::path file = table("tech_tbboost");
+  for (const std::size_t size : {kMaxJsonBytes, kMaxJsonBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(size, ' ');
+    EXPECT_EQ(fs::file_size(file), size);
+    try {
+      loadTablesFromFolder(folder);
+      ADD_FAILURE() << "loaded";
+    } catch (const TableFormatError& e) {
+      const bool refusedForSize = std::string(e.what()).find("expected at most") != std::string::npos;
+      EXPECT_EQ(refusedForSize, size > kMaxJsonBytes) << e.what();
+    }
+  }
+}
+
 TEST_F(TableFolder, FolderProblemsAreNamed) {
   EXPECT_EQ(listFolderProblem(folder), "");
   EXPECT_EQ(listFolderProblem(folder / "none"), "does not exist");
