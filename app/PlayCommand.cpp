@@ -9,8 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlFonts.h"
+#include "engine/window/WindowLayer.h"
 
 #include "app/Command.h"
 #include "app/SceneOptions.h"
@@ -121,10 +120,11 @@ int play(std::span<const std::string> args) {
     std::fprintf(stderr, "emberark play: %s\n", problem.c_str());
     return 2;
   }
-  std::unique_ptr<eng::SdlBackend> backend;
+  std::unique_ptr<eng::Backend> backend;
+  const eng::WindowLayer& layer = eng::windowLayer();  // a missing module is reported by main
   try {
-    backend = std::make_unique<eng::SdlBackend>(
-        eng::SdlWindowOptions{.title = "Ember Ark", .width = window.width, .height = window.height});
+    backend =
+        layer.openWindow(eng::SdlWindowOptions{.title = "Ember Ark", .width = window.width, .height = window.height});
   } catch (const eng::NoDisplayError& e) {
     std::fprintf(stderr,
                  "emberark play: %s.\nThe game needs a display; without one, run it under a virtual display:\n"
@@ -132,7 +132,7 @@ int play(std::span<const std::string> args) {
                  e.what());
     return 1;
   }
-  if (!eng::installSdlFonts()) {
+  if (!layer.installFonts({})) {
     std::fprintf(stderr,
                  "emberark play: no usable font, the game would show no text; install fonts-noto-cjk "
                  "(scripts/setup) or set EMBERARK_FONT to a font file\n");

@@ -6,8 +6,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/World.h"
-#include "engine/sdl/OffscreenBackend.h"
-#include "engine/sdl/SdlFonts.h"
+#include "engine/window/WindowLayer.h"
 
 #include "app/Command.h"
 #include "app/LevelShot.h"
@@ -76,15 +75,16 @@ int shot(std::span<const std::string> args) {
     return 2;
   }
   const long long frames = options.frames > 0 ? options.frames : kDefaultFrames;
-  auto backend = std::make_unique<eng::OffscreenBackend>(
+  const eng::WindowLayer& layer = eng::windowLayer();  // a missing module is reported by main
+  std::unique_ptr<eng::PictureBackend> backend = layer.openPicture(
       eng::Vec2{1920, 1080}, 1.0 / 120.0, eng::Vec2{static_cast<float>(size.width), static_cast<float>(size.height)});
-  if (!eng::installSdlFonts()) {
+  if (!layer.installFonts({})) {
     std::fprintf(stderr,
                  "emberark shot: no usable font, the picture would have no text; install fonts-noto-cjk "
                  "(scripts/setup) or set EMBERARK_FONT to a font file\n");
     return 1;
   }
-  eng::OffscreenBackend& offscreen = *backend;
+  eng::PictureBackend& offscreen = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
   app::setUpScene(world, options, /*privateData=*/true);
   if (settle) app::runUntilReplayEnds(world, kSettleFrameCap);

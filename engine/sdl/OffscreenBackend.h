@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/window/WindowLayer.h"
 
 #include <SDL.h>
 
@@ -19,7 +20,7 @@
 
 namespace eng {
 
-class OffscreenBackend final : public Backend {
+class OffscreenBackend final : public PictureBackend {
  public:
   // Throws std::runtime_error when SDL cannot make the surface or the software renderer.
   // layout: what the game is built for; surface: the picture's size, {} for the layout's own.
@@ -37,7 +38,7 @@ class OffscreenBackend final : public Backend {
   void openURL(const std::string& url) override { m_openedUrls.push_back(url); }
 
   // The last drawn frame. Throws std::runtime_error with SDL's reason when the file cannot be written.
-  void savePng(const std::filesystem::path& file) const;
+  void savePng(const std::filesystem::path& file) const override;
   std::shared_ptr<Image> frame() const;  // a copy, RGBA
   std::size_t lastCommandCount() const { return m_lastCommands; }
   const std::vector<std::string>& openedUrls() const { return m_openedUrls; }

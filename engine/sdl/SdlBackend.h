@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/window/WindowLayer.h"
 
 #include <SDL.h>
 
@@ -18,19 +19,6 @@
 #include <string>
 
 namespace eng {
-
-// No display to open a window on (no X11 or Wayland server, or SDL could not reach it).
-class NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-struct SdlWindowOptions {
-  std::string title;        // the window title; the application names itself
-  Vec2 layout{1920, 1080};  // layout pixels the game is built for
-  int width = 1280;         // window points at start (pixels unless high-DPI); the user may resize
-  int height = 720;
-};
 
 class SdlBackend final : public Backend {
  public:

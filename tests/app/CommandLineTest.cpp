@@ -244,6 +244,27 @@ TEST(CommandLine, ShotTakesTheScreenShapesOfPhonesAndTablets) {
   }
 }
 
+// The window layer is a module beside the executable: without it the tools that draw say so and
+// fail, and the model's tools still run, for they never load it.
+TEST(CommandLine, WithoutTheWindowModuleOnlyTheDrawingToolsFail) {
+  const ScratchFolder scratch;
+  const std::string exe = scratch.path() + "/emberark";
+  fs::copy_file(EMBERARK_EXE, exe);
+  fs::permissions(exe, fs::perms::owner_exec, fs::perm_options::add);
+  const RunResult shot = runEmberark({.args = {"shot", "--out", scratch.path() + "/x.png"}, .exe = exe});
+  EXPECT_EQ(shot.exitCode, 1);
+  EXPECT_NE(shot.err.find("emberark shot: cannot load the window layer " + scratch.path() + "/emberark-window.so"),
+            std::string::npos)
+      << shot.err;
+  const RunResult play = runEmberark({.args = {"play", "--frames", "1"}, .exe = exe});
+  EXPECT_EQ(play.exitCode, 1);
+  EXPECT_NE(play.err.find("emberark play: cannot load the window layer"), std::string::npos) << play.err;
+  const RunResult trace = runEmberark({.args = {"trace", kTables}, .input = "start 1 456 9999\n", .exe = exe});
+  EXPECT_EQ(trace.exitCode, 0) << trace.err;
+  EXPECT_FALSE(trace.out.empty());
+  EXPECT_EQ(runEmberark({.args = {"check-config", kTables}, .exe = exe}).exitCode, 0);
+}
+
 // An assets folder: the shipped one copied, then changed per case.
 fs::path copyAssets(const ScratchFolder& scratch) {
   const fs::path root = fs::path(scratch.path()) / "assets";

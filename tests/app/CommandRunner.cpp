@@ -46,7 +46,7 @@ RunResult runEmberark(const RunRequest& request) {
   std::ofstream(in, std::ios::binary) << request.input;
   const std::string outTarget = request.stdoutPath.empty() ? out : request.stdoutPath;
 
-  std::vector<std::string> argv{EMBERARK_EXE};
+  std::vector<std::string> argv{request.exe.empty() ? std::string(EMBERARK_EXE) : request.exe};
   argv.insert(argv.end(), request.args.begin(), request.args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());

@@ -20,6 +20,7 @@ struct RunRequest {
   std::map<std::string, std::string> env;  // added to (or replacing in) the test's own
   std::string input;                       // standard input
   std::string stdoutPath;                  // empty: captured; else where standard output goes
+  std::string exe;                         // empty: the built emberark
 };
 
 RunResult runEmberark(const RunRequest& request);
