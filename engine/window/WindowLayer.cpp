@@ -12,13 +12,11 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kModuleFile = "emberark-window.so";
-
 const WindowLayer& load() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) throw WindowLayerError("cannot find the executable's folder: " + ec.message());
-  const std::filesystem::path module = exe.parent_path() / kModuleFile;
+  const std::filesystem::path module = exe.parent_path() / (exe.filename().string() + "-window.so");
   void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* reason = ::dlerror();

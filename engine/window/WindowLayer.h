@@ -1,7 +1,7 @@
 // WindowLayer: the window, the offscreen picture and the fonts, reached through a table of entry
 // points that a module fills. The module carries SDL2 and its companions, so a tool that never
 // opens a window (the trace, the config check) starts without mapping them and their libraries.
-// The module is "emberark-window.so" beside the executable, loaded on the first call and kept.
+// The module is "NAME-window.so" beside the executable NAME, loaded on the first call and kept.
 #pragma once
 
 #include "engine/core/Backend.h"
