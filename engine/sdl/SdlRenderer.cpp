@@ -134,7 +134,13 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
   const SDL_Color bg = sdlColor(list.background);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_RenderClear(m_renderer);  // the whole output: the letterbox bands too
+  // What lies beyond the layout's edge (a planet half off screen) stays out of the bands.
+  const Vec2 from = box.toWindow({0, 0}), to = box.toWindow(list.size);
+  m_clip = {static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
+            static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
+  SDL_RenderSetClipRect(m_renderer, &m_clip);
   for (const DrawCommand& cmd : list.commands) drawCommand(cmd, box);
 }
 
@@ -238,11 +244,12 @@ void SdlRenderer::blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color c)
       static_cast<std::uint16_t>(c.r * c.a + 128), static_cast<std::uint16_t>(255 * c.a + 128)};
   SDL_LockSurface(m_target);
   for (const SDL_FRect& r : rects) {
-    // Pixel centres inside the rect, clipped to the surface: what the fill would cover.
-    const int x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
-    const int x1 = std::min(m_target->w, static_cast<int>(std::ceil(r.x + r.w - 0.5f)));
-    const int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
-    const int y1 = std::min(m_target->h, static_cast<int>(std::ceil(r.y + r.h - 0.5f)));
+    // Pixel centres inside the rect, clipped to the layout area and the surface: what the fill
+    // would cover.
+    const int x0 = std::max({0, m_clip.x, static_cast<int>(std::ceil(r.x - 0.5f))});
+    const int x1 = std::min({m_target->w, m_clip.x + m_clip.w, static_cast<int>(std::ceil(r.x + r.w - 0.5f))});
+    const int y0 = std::max({0, m_clip.y, static_cast<int>(std::ceil(r.y - 0.5f))});
+    const int y1 = std::min({m_target->h, m_clip.y + m_clip.h, static_cast<int>(std::ceil(r.y + r.h - 0.5f))});
     for (int y = y0; y < y1; ++y) {
       auto* row = static_cast<std::uint8_t*>(m_target->pixels) + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
       int x = x0;

@@ -60,6 +60,7 @@ class SdlRenderer {
 
   SDL_Renderer* m_renderer;
   SDL_Surface* m_target = nullptr;
+  SDL_Rect m_clip{};  // this frame's layout area in output pixels; nothing is drawn outside it
   std::unordered_map<std::uint64_t, CachedTexture> m_textures;
   std::map<std::pair<std::uint64_t, std::uint32_t>, CachedTexture> m_tinted;  // (image id, RGBA)
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)

@@ -1,10 +1,13 @@
 // The offscreen picture at other screen shapes: the layout drawn as at 1920x1080, moved into the
-// letterbox, and the bands around it in the camera's background colour.
+// letterbox, and the bands around it in the camera's background colour, whatever is drawn beyond
+// the layout's edge.
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
@@ -27,7 +30,14 @@ std::shared_ptr<Image> shoot(Vec2 surface) {
   auto backend = std::make_unique<OffscreenBackend>(Vec2{1920, 1080}, 1.0 / 120, surface);
   OffscreenBackend& offscreen = *backend;
   World world(std::move(backend), AppConfig{.frameCap = 0});
-  world.batch([] { buildPrimitivesScene(); });
+  world.batch([] {
+    buildPrimitivesScene();
+    // A frame past every edge of the layout (about 100 pixels a unit): its outline lies where the
+    // bands are, so it must show in none of the pictures.
+    auto* overhang = createObject("Overhang")->addComponent<FrameRenderer>();
+    overhang->size = {21.0f, 12.4f};
+    overhang->lineWidth = 0.3f;
+  });
   App::run(world, 3);
   return offscreen.frame();
 }

@@ -83,6 +83,34 @@ TEST_F(SdlRendererTest, LetterboxBandsKeepTheBackground) {
   expectColor(at(200, 350), 0, 128, 0);  // band
 }
 
+// Quads past the layout's edge, drawn by each path (opaque fill, translucent fill copied or blended
+// on the surface itself, turned geometry), leave the bands alone.
+TEST_F(SdlRendererTest, WhatLiesBeyondTheLayoutStaysOutOfTheBands) {
+  DrawList list;
+  list.size = {800, 400};  // bands from y 0 to 100 and 300 to 400 of the square output
+  list.background = {0, 0.5f, 0, 1};
+  DrawCommand fills;
+  fills.addRect(0, -300, 200, 1000, {1, 1, 1, 1});
+  fills.addRect(300, -300, 200, 1000, {1, 0, 0, 0.5f});
+  list.commands.push_back(fills);
+  DrawCommand turned;
+  const Vec2 diamond[4] = {{700, -200}, {790, 200}, {700, 600}, {610, 200}};
+  turned.addQuad(diamond, {0, 0, 1, 1});
+  list.commands.push_back(turned);
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "blending on the surface" : "blending by copies");
+    if (inPlace) renderer = std::make_unique<SdlRenderer>(sdl, surface);
+    draw(list, Letterbox::fit(list.size, {400, 400}));
+    for (const int x : {50, 200, 350}) {
+      expectColor(at(x, 99), 0, 128, 0);
+      expectColor(at(x, 300), 0, 128, 0);
+    }
+    expectColor(at(50, 101), 255, 255, 255);
+    expectColor(at(200, 101), 128, 64, 0, 3);  // half red over the background
+    expectColor(at(350, 200), 0, 0, 255);
+  }
+}
+
 TEST_F(SdlRendererTest, TexturesAreMadeOncePerImageAndDroppedWithIt) {
   DrawList list;
   list.size = {400, 400};
