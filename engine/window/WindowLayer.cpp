@@ -5,7 +5,6 @@
 #include "engine/window/WindowLayer.h"
 
 #include <dlfcn.h>
-
 #include <system_error>
 
 namespace eng {
