@@ -18,6 +18,7 @@
 #include "game/platform/PrivacyPanel.h"
 #include "game/platform/StandInTapService.h"
 #include "game/platform/TapManager.h"
+#include "game/run/RAM.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -167,6 +168,15 @@ void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateDa
 
 }  // namespace
 
+namespace {
+// A level is always shown on some page: with no tab current no page root has left the view, and
+// every page would show at once.
+std::string levelPage(const SceneOptions& o) {
+  if (!o.page.empty()) return o.page;
+  return std::string(o.react ? ember::RAM::ENGINEROOMPAGE : ember::RAM::NAVIGATIONPAGE);
+}
+}  // namespace
+
 void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
   if (!o.platform.empty() || (o.scene.empty() && o.level.empty())) {
     setUpPlatformScene(world, o, privateData);
@@ -175,7 +185,7 @@ void setUpScene(eng::World& world, const SceneOptions& o, bool privateData) {
   if (privateData) eng::Prefs::keepInMemory(true);  // no file: a killed shot leaves nothing behind
   if (!o.level.empty()) {
     checkAssets();
-    setUpLevelShot(world, o.level, o.react, o.seed, privateData, o.page, o.agreed);
+    setUpLevelShot(world, o.level, o.react, o.seed, privateData, levelPage(o), o.agreed);
     return;
   }
   if (o.scene == "primitives") {
@@ -197,8 +207,8 @@ std::string describeScene(const SceneOptions& o) {
     return "game on " + o.platform +
            (o.tapScript.empty() ? "" : " (" + ember::cfg::shownText(o.tapScript, false) + ")");
   if (!o.level.empty())
-    return "level " + ember::cfg::shownText(o.level, false) +
-           (o.page.empty() ? "" : ", page " + ember::cfg::shownText(o.page, false)) + (o.react ? ", reacting" : "");
+    return "level " + ember::cfg::shownText(o.level, false) + ", page " + ember::cfg::shownText(levelPage(o), false) +
+           (o.react ? ", reacting" : "");
   if (!o.scene.empty()) return o.scene;
   return "the game (start-up panels, then the main menu)";
 }

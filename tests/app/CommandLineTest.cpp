@@ -244,6 +244,29 @@ TEST(CommandLine, ShotTakesTheScreenShapesOfPhonesAndTablets) {
   }
 }
 
+// A level is shown on a page even when none is asked for, as the bridge a run arrives on, or the
+// reactor when the reaction is started; with none, every page would be drawn over the others.
+TEST(CommandLine, ALevelShotIsOnSomePage) {
+  const ScratchFolder scratch;
+  const std::string out = scratch.path() + "/x.png";
+  const struct {
+    std::vector<std::string> extra;
+    const char* summary;
+  } cases[] = {
+      {{}, "level 2_1_0, page NAVIGATION, 1 frames"},
+      {{"--react"}, "level 2_1_0, page ENGINEROOM, reacting, 1 frames"},
+      {{"--page", "LAB"}, "level 2_1_0, page LAB, 1 frames"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.summary);
+    std::vector<std::string> args = {"shot", "--out", out, "--level", "2_1_0", "--frames", "1"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const RunResult r = runEmberark({.args = args});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(c.summary), std::string::npos) << r.out;
+  }
+}
+
 // The window layer is a module beside the executable: without it the tools that draw say so and
 // fail, and the model's tools still run, for they never load it.
 TEST(CommandLine, WithoutTheWindowModuleOnlyTheDrawingToolsFail) {
