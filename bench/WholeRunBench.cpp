@@ -12,7 +12,7 @@
 // - BM_ColdStartInProcess: from nothing to the end of the first frame in this process, headless:
 //   a new world, the game scene registered and loaded over the shipped assets (the seven tables
 //   read and checked, the scene's objects and templates built) and its first frame (< 300 ms).
-//   The files come from the page cache after the first iteration, as they would on a second start.
+//   first_ms is the first of these in the process; the later ones find code and files warm.
 // - BM_ColdStartProcess: the whole `emberark shot --frames 1 --size 320x180` process (exec, fonts,
 //   the assets' check, the scene, one frame drawn in software into a small picture, its PNG, exit),
 //   as wall time, process_cpu_ms and process_peak_rss_mb from the kernel's accounting. An upper
@@ -165,11 +165,13 @@ void BM_ColdStartInProcess(benchmark::State& state) {
   eng::Log::setEcho(false);
   eng::installSdlImageLoader();  // as the game's own start does before any scene
   const std::filesystem::path oldRoot = eng::Resources::root();
+  double firstMs = -1;
   for (auto _ : state) {
     state.PauseTiming();
     ember::GameMain::IsGameOver = false;
     ember::GameMain::IsReplay = false;
     state.ResumeTiming();
+    const Clock::time_point began = Clock::now();
     {
       eng::test::Game game(eng::test::GameOptions{.step = 1.0 / 120.0});
       eng::Resources::setRoot(EMBER_SOURCE_DIR "/assets");
@@ -178,6 +180,7 @@ void BM_ColdStartInProcess(benchmark::State& state) {
       game.loadScene(ember::kGameSceneIndex);
       game.runFrame();
       state.PauseTiming();  // the world's teardown is not the start's
+      if (firstMs < 0) firstMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
       if (!eng::findComponent<ember::PrivacyPanel>() || !eng::find("BTN_Start") ||
           !ember::ConfigMgr::Instance()->Tables() ||
           ember::ConfigMgr::Instance()->Tables()->TbChapter().DataList().empty()) {
@@ -189,6 +192,7 @@ void BM_ColdStartInProcess(benchmark::State& state) {
   }
   eng::Resources::setRoot(oldRoot);
   eng::Resources::clearCache();
+  state.counters["first_ms"] = firstMs;  // the first start of this process, the others warm
 }
 BENCHMARK(BM_ColdStartInProcess)->Iterations(10)->Unit(benchmark::kMillisecond);
 
