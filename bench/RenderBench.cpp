@@ -1,7 +1,8 @@
 // Render benchmark: one offscreen frame at 1920x1080 with SDL's software renderer, holding 25
 // cell frames, 300 glowing particles, 40 line icons and the scan-line post pass; and a frame of
 // the game's reactor page whole (tabs, grid and balls, readouts, energy bar, bottom panel, scan
-// lines) during a reaction's replay and at rest after it. Goal: under 8 ms a frame. Run by hand:
+// lines) during a reaction's replay and at rest after it, and each of the other pages at rest, to
+// see which is the busiest. Goal: under 8 ms a frame. Run by hand:
 // build/RenderBench (never a timed test).
 
 #include "engine/core/App.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -58,9 +60,8 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
-// The game scene on the reactor page with the teaching planet "2_1_0" entered and its reaction started,
-// `replayFrames` frames into the replay.
-std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
+// The game scene with the teaching planet "2_1_0" entered and the page selected through its tab.
+std::unique_ptr<eng::World> makeGamePage(std::string_view page) {
   eng::Log::setEcho(false);
   eng::Resources::setRoot(EMBER_SOURCE_DIR "/assets");
   eng::Prefs::keepInMemory(true);  // no file left behind
@@ -73,7 +74,13 @@ std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
   ember::LevelManager* levels = ember::Mgr::LevelManager();
   levels->EnterLevel(*levels->GetLevel("2_1_0"));
   for (int i = 0; i < 3; ++i) world->runFrame();
-  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(ember::RAM::ENGINEROOMPAGE))->OnSelect();
+  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page))->OnSelect();
+  return world;
+}
+
+// The reactor page with the planet's reaction started, `replayFrames` frames into the replay.
+std::unique_ptr<eng::World> makeReactorPage(int replayFrames) {
+  auto world = makeGamePage(ember::RAM::ENGINEROOMPAGE);
   ember::PlayerHelper::StartLink();
   for (int i = 0; i < replayFrames; ++i) world->runFrame();
   return world;
@@ -93,5 +100,23 @@ void BM_ReactorPageAtRestFrame(benchmark::State& state) {
   state.SetLabel("reactor page at rest after a reaction, 1920x1080 software");
 }
 BENCHMARK(BM_ReactorPageAtRestFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The other pages at rest, once their page change has played out: the bridge with its planet card,
+// the plugin room with the inventory and the edge slots, the lab with the ship's tech tree.
+constexpr std::string_view kRestPages[] = {ember::RAM::NAVIGATIONPAGE, ember::RAM::ENGINEERROOMPAGE,
+                                           ember::RAM::LABPAGE};
+
+void BM_PageAtRestFrame(benchmark::State& state) {
+  const std::string_view page = kRestPages[state.range(0)];
+  auto world = makeGamePage(page);
+  for (int i = 0; i < 600; ++i) world->runFrame();
+  for (auto _ : state) world->runFrame();
+  state.SetLabel(std::string(page) + " page at rest, 1920x1080 software");
+}
+BENCHMARK(BM_PageAtRestFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
+#include "tests/game/framework/MyLogLines.h"
+
 #include "engine/core/Resources.h"
 
 #include "game/config/Tables.h"
@@ -147,22 +149,8 @@ std::vector<std::string> ModelWorld::messages(const std::vector<std::string_view
   return out;
 }
 
-namespace {
-std::vector<std::string> myLogLines(eng::LogKind kind, std::string_view prefix) {
-  std::vector<std::string> out;
-  for (const auto& e : eng::Log::history()) {
-    if (e.kind != kind) continue;
-    if (e.text.rfind(prefix, 0) != 0) continue;
-    const std::string rest = e.text.substr(e.text.find(']', prefix.size()) + 1);
-    if (rest.rfind("[", 0) == 0) continue;  // the engine-log listener's second copy of a line
-    out.push_back(rest);
-  }
-  return out;
-}
-}  // namespace
-
-std::vector<std::string> ModelWorld::errorLines() const { return myLogLines(eng::LogKind::Error, "[Error]["); }
-std::vector<std::string> ModelWorld::warningLines() const { return myLogLines(eng::LogKind::Warning, "[Warning]["); }
+std::vector<std::string> ModelWorld::errorLines() const { return myLogErrors(); }
+std::vector<std::string> ModelWorld::warningLines() const { return myLogWarnings(); }
 
 std::string piles(const ModelWorld& world) {
   const ember::Map* map = world.levels().NowMap();

@@ -1,7 +1,8 @@
 // A whole run as a player meets it, start to finish, on the real game scene over the shipped
 // content. Read this first: it walks the game's pages in the order a player does, and every step
 // is a touch in design pixels through the headless backend (1920x1080, y up for the touch, y down
-// for the layout pixels), so it shows how the other scene tests drive each page.
+// for the layout pixels), so it shows how the other scene tests drive each page. The steps
+// themselves are in RunSteps.h (the whole-run benchmark walks them too).
 //
 //   first start: the consent panel, agreed by tapping "同意" (no sign-in on the default platform)
 //   main menu, tutorial on: tap "启航", read the story in the message window (a tap goes on)
@@ -11,28 +12,31 @@
 //   lab: buy a node when the energy allows
 //   a fare too dear: the run is lost, the lose page shows its four lines
 //   restart: the scene is loaded again and knows it; the second start runs without the tutorial
-// A second, shorter scenario wins: a reaction that never calms, and the ending's texts.
+// The same road on a TapTap build, over the stand-in account service: after the consent the
+// login panel, the sign-in and the check of minors' play time come before the game is in view.
+// A shorter scenario wins: a reaction that never calms, and the ending's texts.
 
+#include "tests/game/framework/MyLogLines.h"
+#include "tests/game/scenario/RunSteps.h"
 #include "tests/game/screens/ShellSceneSupport.h"
 
-#include "engine/canvas/Button.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/ScrollView.h"
-#include "engine/canvas/Scrollbar.h"
+#include "engine/canvas/CanvasText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/sdl/SdlImageLoader.h"
 
 #include "game/content/ChromeTemplates.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/LoginPanel.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/progression/Energy.h"
-#include "game/progression/Player.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
+#include "game/platform/TestUIMgr.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/progression/TechTreeNode.h"
 #include "game/reactor/Element.h"
@@ -43,91 +47,25 @@
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/EngineerRoomMgr.h"
-#include "game/screens/GridManager.h"
 #include "game/screens/LabPage.h"
 #include "game/screens/LosePage.h"
-#include "game/screens/NavigationController.h"
-#include "game/screens/SimUI_Button_Planet.h"
-#include "game/screens/SimUI_Plugin.h"
 #include "game/screens/SimUI_Plugin_Kuai.h"
-#include "game/screens/SimUI_TechTree.h"
 #include "game/screens/SimUI_TechTreeNode.h"
 #include "game/screens/TutorialMgr.h"
 #include "game/screens/WinPage.h"
-#include "game/ui/AnimationTimelineController.h"
-#include "game/ui/SimUI_Button.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
 
 using ember::RAM;
 using ember::TutorialMgr;
-using views_test::ReactorScene;
-using Texts = std::vector<std::string>;
-
-ember::NavigationController& bridge() { return *ember::NavigationController::Instance(); }
-ember::SimUI_Button_Planet* card() { return bridge().Cards.empty() ? nullptr : bridge().Cards[0].get(); }
-int energy() { return ember::Mgr::Player()->Energy()->Value(); }
-int depth() { return ember::RuntimeDataMgr::Instance()->CurrentDeep; }
-
-Texts lines(const std::string& text) {
-  Texts out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-// The player: a finger on the game's screen.
-struct Player {
-  ReactorScene& s;
-
-  // A tap at a point of the screen (touch pixels, y up): down for two frames, up for two.
-  void tapAt(eng::Vec2 screen) {
-    s.game().touchDown(screen);
-    s.frames(2);
-    s.game().touchUp();
-    s.frames(2);
-  }
-  // A tap on a canvas button (the start-up panels are drawn on the screen canvas).
-  void tapButton(const eng::Button& button) {
-    const eng::Rect r = button.object().getComponent<eng::RectTransform>()->screenRect();
-    tapAt({r.x + r.w / 2, r.y + r.h / 2});
-  }
-  void drag(eng::Vec3 from, eng::Vec3 to) {
-    s.game().touchDown(ReactorScene::screenOf(from));
-    s.frames(2);
-    s.game().touchMove(ReactorScene::screenOf(to));
-    s.frames(2);
-    s.game().touchUp();
-    s.frames(2);
-  }
-  // Reads the message window to its last text, tapping it closed each time.
-  Texts read() { return views_test::readAndCloseWindow(s); }
-  void tab(std::string_view page) {
-    s.tapObject("Tab_" + std::string(page));
-    views_test::settleAll(s);
-  }
-};
-
-eng::Vec3 controlAt(const ember::SimUI_Button& control) {
-  return control.object().position() + eng::Vec3(control._triggerCenter);
-}
-
-// The tutorial switch is read when the scene starts (a first start has it on), and the lab's icons
-// need the image loader before the scene builds.
-struct FirstStart {
-  FirstStart() {
-    TutorialMgr::NoTutorial = false;
-    eng::installSdlImageLoader();
-  }
-};
+using namespace run_test;
 
 struct RunScene : FirstStart, ReactorScene {
   RunScene() : ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true) {}
@@ -143,22 +81,8 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   auto* consent = eng::findComponent<ember::PrivacyPanel>();
   ASSERT_NE(consent, nullptr) << "a first start shows the consent panel";
   EXPECT_EQ(eng::Prefs::getInt(ember::PrivacyPanel::_privacyKey), 0) << "shown, not agreed yet";
-  // The player drags the bar's handle down to the foot of its track.
-  const eng::Scrollbar& bar = *consent->scrollView->verticalScrollbar();
-  const eng::Rect handle = bar.handle()->screenRect();
-  const eng::Rect track = bar.object().getComponent<eng::RectTransform>()->screenRect();
-  const float x = handle.x + handle.w / 2;
-  s.game().touchDown({x, handle.y + handle.h / 2});
-  s.frames(2);
-  for (float y = handle.y + handle.h / 2; y > track.y - 40; y -= 40) {
-    s.game().touchMove({x, y});
-    s.frames(1);
-  }
-  s.game().touchUp();
-  s.frames(2);
-  EXPECT_FLOAT_EQ(bar.fromBottom(), 0) << "the handle at the foot: the policy read to its end";
-  p.tapButton(*consent->agreeBtn);
-  s.frames(4);
+  // The player drags the bar's handle down to the foot of its track, then taps "同意".
+  EXPECT_FLOAT_EQ(agreeToThePolicy(p, *consent), 0) << "the handle at the foot: the policy read to its end";
   EXPECT_EQ(eng::Prefs::getInt(ember::PrivacyPanel::_privacyKey), 1) << "the tap on 同意 stores the consent";
   EXPECT_EQ(eng::findComponent<ember::PrivacyPanel>(), nullptr) << "the panel is gone";
 
@@ -167,16 +91,9 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   EXPECT_EQ(views_test::currentPage(), RAM::MAINMENUPAGE);
 
   // --- Main menu, tutorial on: "启航" starts the run, and the story comes first, one text a tap.
-  s.tapObject("BTN_Start");
-  views_test::settleAll(s);
-  Texts story;
-  for (std::size_t i = 0; i < TutorialMgr::StartTexts().size() && views_test::windowShown(); ++i) {
-    EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), nullptr) << "nothing entered while the story shows";
-    story.push_back(views_test::windowText());
-    s.tapObject("WindowMgr");
-    views_test::settleAll(s);
-  }
-  EXPECT_EQ(story, TutorialMgr::StartTexts());
+  const Story story = startTheRun(p);
+  EXPECT_FALSE(story.enteredDuringStory) << "nothing entered while the story shows";
+  EXPECT_EQ(story.texts, TutorialMgr::StartTexts());
   ASSERT_NE(ember::Mgr::LevelManager()->NowLevel(), nullptr) << "the first planet, entered after the story";
   EXPECT_EQ(depth(), 1);
 
@@ -185,32 +102,19 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   EXPECT_EQ(p.read(), TutorialMgr::EngineerRoomTexts());
 
   // Drag a plugin the player holds onto an empty slot of the reactor.
-  auto& room = *ember::EngineerRoomMgr::Instance();
-  const ember::SimUI_Plugin_Kuai* block = nullptr;
-  for (const auto& b : room.PluginKuaiList)
-    if (b && ember::SimUI_Plugin_Kuai::CountOf(b->PluginID) > 0 && !block) block = b.get();
-  ASSERT_NE(block, nullptr) << "the ship comes with plugins to place";
-  const std::string plugin = block->PluginID;
-  const int held = ember::SimUI_Plugin_Kuai::CountOf(plugin);
-  std::optional<ember::GridPos> slot;
-  for (const ember::SimUI_Plugin* v : eng::world().findComponents<ember::SimUI_Plugin>()) {
-    const ember::MapGrid* g = ReactorScene::map().GetGrid(v->IndexPos);
-    if (!slot && g && !g->PlacedPlugin()) slot = v->IndexPos;
-  }
-  ASSERT_TRUE(slot) << "an empty slot";
-  p.drag(controlAt(*block), ReactorScene::grid().GetIndexToWorldPos(*slot));
-  const ember::MapGrid* placed = ReactorScene::map().GetGrid(*slot);
+  const std::optional<Placement> placement = placeAPlugin(p);
+  ASSERT_TRUE(placement) << "the ship comes with plugins to place, and the edge has an empty slot";
+  const ember::MapGrid* placed = ReactorScene::map().GetGrid(placement->slot);
   ASSERT_NE(placed->PlacedPlugin(), nullptr) << "the drop placed the plugin";
-  EXPECT_EQ(placed->PlacedPlugin()->Id(), plugin);
-  EXPECT_EQ(ember::SimUI_Plugin_Kuai::CountOf(plugin), held - 1);
+  EXPECT_EQ(placed->PlacedPlugin()->Id(), placement->plugin);
+  EXPECT_EQ(ember::SimUI_Plugin_Kuai::CountOf(placement->plugin), placement->heldBefore - 1);
 
   // --- The reactor page: its explanation, then the start button runs the reaction; the result
   // text tells the energy won.
   p.tab(RAM::ENGINEROOMPAGE);
   EXPECT_EQ(p.read(), TutorialMgr::EngineRoomTexts());
   const int before = energy();
-  s.tapObject("StartLinkButton");
-  const Texts result = p.read();
+  const Texts result = react(p);
   ASSERT_FALSE(result.empty());
   EXPECT_EQ(result.front().rfind("反应已完成，反应炉进入冷却\n获取电力：", 0), 0u) << result.front();
   EXPECT_GE(energy(), before);
@@ -219,25 +123,13 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   p.tab(RAM::NAVIGATIONPAGE);
   EXPECT_EQ(p.read(), TutorialMgr::NavigationTexts());
   ASSERT_NE(card(), nullptr) << "a planet to travel to";
-  // The player won enough to travel once (topped up here so the seed cannot make it a loss).
-  if (energy() < card()->BingLevel->Cost()) ember::PlayerHelper::AddEnergy(card()->BingLevel->Cost() - energy());
-  const ember::Level_V2* target = card()->BingLevel.get();
-  s.tapObject("BTN_Travel");
-  bool sawFast = false;
-  int taps = 0;
-  for (int f = 0; f < 3000 && !views_test::queueIdle(); ++f) {
-    if (bridge().IsInTravelingAnimation() && taps < 3 && f % 6 == 0) {
-      p.tapAt(ReactorScene::screenOf(views_test::worldAtPixel(650, 430)));  // the viewport
-      ++taps;
-    }
-    s.frames(1);
-    sawFast = sawFast || eng::Time::timeScale() == ember::NavigationController::kSpeedUpScale;
-  }
-  views_test::settleAll(s);
-  EXPECT_TRUE(sawFast) << "the third tap speeds the travel up";
+  // The player won enough to travel once (topped up by the step so the seed cannot make it a loss);
+  // three taps on the viewport during the travel.
+  const Travel trip = travel(p);
+  EXPECT_TRUE(trip.sawFast) << "the third tap speeds the travel up";
   EXPECT_DOUBLE_EQ(eng::Time::timeScale(), 1.0);
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), target);
+  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), trip.target);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE) << "a new planet opens the plugin room";
   EXPECT_TRUE(TutorialMgr::NoTutorial) << "the first travel ends the tutorial";
   p.read();
@@ -246,32 +138,25 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   p.tab(RAM::LABPAGE);
   p.read();
   ember::PlayerHelper::AddEnergy(1000);  // a good reaction's worth
-  ember::SimUI_TechTreeNode* forSale = nullptr;
   ASSERT_NE(ember::LabPage::Instance()->CurTechTreeView(), nullptr) << "the ship's tree is shown";
-  for (const auto& n : ember::LabPage::Instance()->CurTechTreeView()->Nodes())
-    if (n && n->Data()->State() == ember::TechTreeNode::ETechTreeNodeState::CostEnergy &&
-        n->Data()->UnlockCost() <= energy() && !forSale)
-      forSale = n.get();
+  ember::SimUI_TechTreeNode* forSale = nodeForSale();
   ASSERT_NE(forSale, nullptr) << "a node the ship can afford";
   const int price = forSale->Data()->UnlockCost();
   const int had = energy();
-  p.tapAt(ReactorScene::screenOf(forSale->object().position()));
-  s.frames(2);
+  buy(p, *forSale);
   EXPECT_EQ(forSale->Data()->State(), ember::TechTreeNode::ETechTreeNodeState::Unlocked);
   EXPECT_EQ(energy(), had - price);
 
   // --- One more planet: react there, then the fare of the next is more than the ship holds.
   p.tab(RAM::ENGINEROOMPAGE);
   p.read();
-  s.tapObject("StartLinkButton");
-  p.read();
+  react(p);
   p.tab(RAM::NAVIGATIONPAGE);
   p.read();
-  ASSERT_NE(card(), nullptr);
-  ember::PlayerHelper::AddEnergy(card()->BingLevel->Cost() - 1 - energy());
-  s.tapObject("BTN_Travel");
+  const std::optional<Texts> told = travelOneShort(p);
+  ASSERT_TRUE(told) << "a planet card to choose";
   EXPECT_TRUE(ember::RunFlags::IsGameOver);
-  EXPECT_EQ(p.read(), TutorialMgr::GameOverTexts()) << "told also with the tutorial off";
+  EXPECT_EQ(*told, TutorialMgr::GameOverTexts()) << "told also with the tutorial off";
   s.frames(120);
   const Texts stats = lines(eng::find("LosePage")->getComponent<ember::LosePage>()->T_dis->text);
   ASSERT_EQ(stats.size(), 4u);
@@ -294,6 +179,147 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   views_test::settleAll(s);
   EXPECT_TRUE(p.read().empty()) << "no story and no explanation with the tutorial off";
   EXPECT_NE(ember::Mgr::LevelManager()->NowLevel(), nullptr);
+  EXPECT_EQ(depth(), 1);
+  EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
+}
+
+// The account service of a TapTap build is the stand-in here, set before the scene loads and
+// taken away after it; placeholder client settings of the right form.
+struct TapStandIn {
+  explicit TapStandIn(std::string_view script)
+      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
+    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
+  }
+  ~TapStandIn() { ember::TapManager::Configure({}, nullptr); }
+  TapStandIn(const TapStandIn&) = delete;
+  TapStandIn& operator=(const TapStandIn&) = delete;
+  std::shared_ptr<ember::StandInTapService> service;
+};
+
+// No account signed in at start; the sign-in succeeds and the compliance check answers 500.
+struct TapRunScene : TapStandIn, FirstStart, ReactorScene {
+  TapRunScene()
+      : TapStandIn("account=none,login=ok,code=500"),
+        ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true, ember::EPlatform::TapTap) {}
+  Player player{*this};
+};
+
+// Counts the scene-show messages on the bus for as long as it lives (scene reloads included).
+class SceneShows {
+ public:
+  SceneShows()
+      : _id(ember::EventBus::AddSendObserver([this](const ember::IEventMessage& m) {
+          const auto* change = dynamic_cast<const ember::Evt_Flow_GameSceneChange*>(&m);
+          if (change && change->NewState == ember::Evt_Flow_GameSceneChange::ESceneState::Show) ++_count;
+        })) {}
+  ~SceneShows() { ember::EventBus::RemoveSendObserver(_id); }
+  SceneShows(const SceneShows&) = delete;
+  SceneShows& operator=(const SceneShows&) = delete;
+  int count() const { return _count; }
+
+ private:
+  int _id;
+  int _count = 0;
+};
+
+bool gameShown() { return eng::find("SimUI")->position() == eng::Vec3{0, 0, 0}; }
+
+ember::LoginPanel* shownLoginPanel() {
+  ember::LoginPanel* panel = nullptr;
+  ember::TestUIMgr::Instance()->TryGet(ember::LoginPanel::kTypeName, panel);
+  return panel && panel->object().activeInHierarchy() ? panel : nullptr;
+}
+
+// A TapTap build as a player meets it: consent, the sign-in on the account service, the check of
+// minors' play time, and only then the game in view; then the run as on any platform, and a
+// restart after a loss that signs in no second time.
+TEST(WholeRun, OnTapTapTheConsentAndSignInComeFirstThenTheRunPlaysAndARestartSignsInNoMore) {
+  const SceneShows shows;
+  TapRunScene s;
+  Player& p = s.player;
+  const ember::StandInTapService::Calls& calls = s.service->calls();
+
+  // --- Consent first; the game waits out of view, and nothing is asked of the account service.
+  auto* consent = eng::findComponent<ember::PrivacyPanel>();
+  ASSERT_NE(consent, nullptr);
+  EXPECT_FALSE(gameShown());
+  EXPECT_EQ(calls.inits, 0);
+  EXPECT_FLOAT_EQ(agreeToThePolicy(p, *consent), 0);
+  EXPECT_EQ(eng::Prefs::getInt(ember::PrivacyPanel::_privacyKey), 1);
+
+  // --- The consent starts the service; no account is signed in, so the login panel comes.
+  EXPECT_EQ(ember::test::myLogWarnings(), (Texts{"开始初始化", "Tap初始化结束", "Tap开始获取账号信息"}));
+  EXPECT_EQ(calls.inits, 1);
+  s.frames(4);
+  ember::LoginPanel* login = shownLoginPanel();
+  ASSERT_NE(login, nullptr) << "no account: the login panel";
+  EXPECT_EQ(login->button->object().findChild("Label")->getComponent<eng::CanvasText>()->text, "TapTap登录");
+  EXPECT_FALSE(gameShown());
+  EXPECT_EQ(shows.count(), 0);
+
+  // --- The player taps the sign-in; it and then the check answer in later frames, and code 500
+  // moves the game into view and takes the panel away.
+  p.tapButton(*login->button);
+  for (int i = 0; i < 20 && !gameShown(); ++i) s.frames(1);
+  EXPECT_TRUE(gameShown());
+  EXPECT_EQ(calls.logins, 1);
+  EXPECT_EQ(calls.scopes, Texts{"public_profile"});
+  EXPECT_EQ(calls.checks, Texts{"standin-player"}) << "the check of the account signed in";
+  EXPECT_EQ(shows.count(), 1);
+  EXPECT_EQ(shownLoginPanel(), nullptr);
+  EXPECT_EQ(ember::test::myLogWarnings().size(), 3u) << "a sign-in that works logs nothing more";
+  EXPECT_TRUE(ember::test::myLogErrors().empty()) << s.game().logText();
+
+  // --- The run, as on any platform: the story, a plugin placed, a reaction, a travel sped up.
+  views_test::useShippedTables();
+  EXPECT_EQ(views_test::currentPage(), RAM::MAINMENUPAGE);
+  EXPECT_EQ(startTheRun(p).texts, TutorialMgr::StartTexts());
+  EXPECT_EQ(p.read(), TutorialMgr::EngineerRoomTexts());
+  const std::optional<Placement> placement = placeAPlugin(p);
+  ASSERT_TRUE(placement);
+  ASSERT_NE(ReactorScene::map().GetGrid(placement->slot)->PlacedPlugin(), nullptr) << "the drop placed the plugin";
+  p.tab(RAM::ENGINEROOMPAGE);
+  EXPECT_EQ(p.read(), TutorialMgr::EngineRoomTexts());
+  const Texts result = react(p);
+  ASSERT_FALSE(result.empty());
+  EXPECT_EQ(result.front().rfind("反应已完成，反应炉进入冷却\n获取电力：", 0), 0u) << result.front();
+  p.tab(RAM::NAVIGATIONPAGE);
+  EXPECT_EQ(p.read(), TutorialMgr::NavigationTexts());
+  const Travel trip = travel(p);
+  ASSERT_NE(trip.target, nullptr) << "a planet card";
+  EXPECT_TRUE(trip.sawFast);
+  EXPECT_EQ(depth(), 2);
+  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), trip.target);
+  EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
+  p.read();
+
+  // --- A loss, then the restart: the stored consent agrees at once, the service, started in this
+  // process already, only logs its two lines, and the game comes into view without a sign-in.
+  p.tab(RAM::ENGINEROOMPAGE);
+  p.read();
+  react(p);
+  p.tab(RAM::NAVIGATIONPAGE);
+  p.read();
+  ASSERT_TRUE(travelOneShort(p));
+  ASSERT_TRUE(ember::RunFlags::IsGameOver);
+  s.frames(120);
+  s.game().clearLog();
+  s.tapObject("BTN_Restart");
+  s.frames(3);
+  EXPECT_TRUE(ember::RunFlags::IsReplay);
+  EXPECT_EQ(ember::test::myLogWarnings(), (Texts{"开始初始化", "Tap初始化结束"}));
+  EXPECT_EQ(calls.inits, 1);
+  EXPECT_EQ(calls.logins, 1);
+  EXPECT_EQ(calls.checks.size(), 1u);
+  EXPECT_EQ(shows.count(), 2) << "the new scene shows itself";
+  EXPECT_TRUE(gameShown());
+  EXPECT_EQ(eng::findComponent<ember::PrivacyPanel>(), nullptr);
+  EXPECT_EQ(shownLoginPanel(), nullptr);
+  views_test::settleAll(s);
+  EXPECT_EQ(views_test::currentPage(), RAM::MAINMENUPAGE);
+  s.tapObject("BTN_Start");
+  views_test::settleAll(s);
+  EXPECT_TRUE(p.read().empty()) << "the tutorial is off after the first travel";
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
 }

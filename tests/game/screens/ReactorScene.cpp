@@ -32,7 +32,7 @@
 
 namespace views_test {
 
-ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, bool mainMenu)
+ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, bool mainMenu, ember::EPlatform platform)
     : m_game(eng::test::GameOptions{.step = step}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
@@ -54,10 +54,11 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
   ember::GameMain::IsReplay = false;
 
   if (registered) {
-    ember::RegisterGameScene([mainMenu] { return ember::GameSceneSettings{.mainMenu = mainMenu}; });
+    ember::RegisterGameScene(
+        [mainMenu, platform] { return ember::GameSceneSettings{.platform = platform, .mainMenu = mainMenu}; });
     m_game.loadScene(ember::kGameSceneIndex);
   } else {
-    m_game.build([mainMenu] { ember::BuildGameScene({.mainMenu = mainMenu}); });
+    m_game.build([mainMenu, platform] { ember::BuildGameScene({.platform = platform, .mainMenu = mainMenu}); });
   }
   m_game.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   m_game.runFrame();  // the cell views start and subscribe

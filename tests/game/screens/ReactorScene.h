@@ -6,6 +6,7 @@
 #include "engine/test/TestGame.h"
 
 #include "game/framework/GridPos.h"
+#include "game/run/EPlatform.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +26,9 @@ class ReactorScene {
  public:
   // registered: the scene is loaded by its index, as the game does, so a restart can reload it.
   // mainMenu: the scene opens on the main menu and no run is begun (the menu's start begins one).
+  // platform: the scene's platform kind (TapTap's account service is whatever TapManager was given).
   explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1, bool registered = false,
-                        bool mainMenu = false);
+                        bool mainMenu = false, ember::EPlatform platform = ember::EPlatform::Default);
   ~ReactorScene();
   ReactorScene(const ReactorScene&) = delete;
   ReactorScene& operator=(const ReactorScene&) = delete;
