@@ -1,6 +1,9 @@
 // Image: a CPU-side RGBA picture (8 bits a channel, straight alpha, rows top to bottom) that
 // sprites, glows and text runs point at. Backend-agnostic: the SDL renderer uploads it to a
-// texture once per image id. Immutable once shared; hold it by std::shared_ptr<const Image>.
+// texture once per image id, and again when its version moved. Immutable once shared, except for
+// an image its owner grows in place (a glyph atlas page): written through editPixels(), never
+// where it was drawn before, so commands that point at it stay right. Hold it by
+// std::shared_ptr<const Image>.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,12 @@ class Image {
   const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
   std::uint32_t pixel(int x, int y) const;          // throws std::out_of_range outside the image
   void setPixel(int x, int y, std::uint32_t rgba);  // only before the image is shared
+  // For the owner of a growing image: the pixels to write, and a new version for the backends.
+  std::vector<std::uint32_t>& editPixels() {
+    ++m_version;
+    return m_pixels;
+  }
+  std::uint64_t version() const { return m_version; }  // 0 until the first edit
 
   static constexpr std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     return std::uint32_t{r} | (std::uint32_t{g} << 8) | (std::uint32_t{b} << 16) | (std::uint32_t{a} << 24);
@@ -35,6 +44,7 @@ class Image {
   std::vector<std::uint32_t> m_pixels;
   std::string m_name;
   std::uint64_t m_id;
+  std::uint64_t m_version = 0;
 };
 
 }  // namespace eng

@@ -137,12 +137,11 @@ GlyphBitmap SdlFont::rasterise(char32_t code, int pixelSize, bool bold) {
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     int page = 0, px = 0, py = 0;
     if (place(w, h, page, px, py)) {
-      Page& p = m_pages[static_cast<std::size_t>(page)];
+      std::vector<std::uint32_t>& pixels = m_pages[static_cast<std::size_t>(page)].image->editPixels();
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          p.pixels[static_cast<std::size_t>(py + y) * kPageSize + static_cast<std::size_t>(px + x)] =
+          pixels[static_cast<std::size_t>(py + y) * kPageSize + static_cast<std::size_t>(px + x)] =
               Image::pack(255, 255, 255, alphaAt(x0 + x, y0 + y));
-      p.dirty = true;
       out.page = page;
       out.rect = {px, py, w, h};
       out.offset = {static_cast<float>(std::min(0, minx) + x0), static_cast<float>(y0 - TTF_FontAscent(f.raster))};
@@ -155,7 +154,11 @@ GlyphBitmap SdlFont::rasterise(char32_t code, int pixelSize, bool bold) {
 
 bool SdlFont::place(int w, int h, int& page, int& x, int& y) {
   if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
-  if (m_pages.empty()) m_pages.push_back(Page{std::vector<std::uint32_t>(std::size_t{kPageSize} * kPageSize, 0)});
+  const auto newPage = [this] {
+    const std::string name = "glyph atlas " + std::to_string(m_pages.size());
+    m_pages.push_back(Page{std::make_shared<Image>(kPageSize, kPageSize, name)});
+  };
+  if (m_pages.empty()) newPage();
   Page* p = &m_pages.back();
   if (p->shelfX + w + kPadding > kPageSize) {  // next shelf
     p->shelfY += p->shelfHeight;
@@ -169,7 +172,7 @@ bool SdlFont::place(int w, int h, int& page, int& x, int& y) {
       m_pages.clear();
       ++m_generation;
     }
-    m_pages.push_back(Page{std::vector<std::uint32_t>(std::size_t{kPageSize} * kPageSize, 0)});
+    newPage();
     p = &m_pages.back();
   }
   page = static_cast<int>(m_pages.size()) - 1;
@@ -182,12 +185,7 @@ bool SdlFont::place(int w, int h, int& page, int& x, int& y) {
 
 std::shared_ptr<const Image> SdlFont::page(int index) {
   if (index < 0 || index >= pageCount()) return nullptr;
-  Page& p = m_pages[static_cast<std::size_t>(index)];
-  if (p.dirty || !p.snapshot) {
-    p.snapshot = std::make_shared<const Image>(kPageSize, kPageSize, p.pixels, "glyph atlas " + std::to_string(index));
-    p.dirty = false;
-  }
-  return p.snapshot;
+  return m_pages[static_cast<std::size_t>(index)].image;
 }
 
 }  // namespace eng

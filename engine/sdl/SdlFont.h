@@ -50,9 +50,10 @@ class SdlFont final : public FontMetrics, public GlyphSource {
     int rasterSize = 0;
   };
   struct Page {
-    std::vector<std::uint32_t> pixels;
-    std::shared_ptr<const Image> snapshot;
-    bool dirty = true;
+    // One image for the page's life: glyphs are added where nothing was drawn yet, so a text
+    // drawn earlier in the frame still finds its glyphs, and the page is uploaded once a frame
+    // rather than copied for every text that added a glyph.
+    std::shared_ptr<Image> image;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;  // the open shelf of the packer
   };
   const Face& face(bool bold) const { return bold ? m_bold : m_regular; }

@@ -69,31 +69,55 @@ SDL_Texture* SdlRenderer::upload(const std::vector<std::uint32_t>& argb, int w, 
   return tex;
 }
 
-SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
-  if (auto it = m_textures.find(image->id()); it != m_textures.end()) return it->second.texture;
-  // ARGB8888 is the software blitters' home format; Image packs 0xAABBGGRR.
-  std::vector<std::uint32_t> argb(image->pixels().size());
-  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(),
+namespace {
+// ARGB8888 is the software blitters' home format; Image packs 0xAABBGGRR.
+void toArgb(const Image& image, std::vector<std::uint32_t>& argb) {
+  argb.resize(image.pixels().size());
+  std::transform(image.pixels().begin(), image.pixels().end(), argb.begin(),
                  [](std::uint32_t p) { return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu); });
-  SDL_Texture* tex = upload(argb, image->width(), image->height());
-  if (tex) m_textures.emplace(image->id(), CachedTexture{image, tex});
+}
+
+void toTintedArgb(const Image& image, SDL_Color tint, std::vector<std::uint32_t>& argb) {
+  argb.resize(image.pixels().size());
+  std::transform(image.pixels().begin(), image.pixels().end(), argb.begin(), [&](std::uint32_t p) {
+    const std::uint32_t r = mul8(p & 0xFF, tint.r), g = mul8((p >> 8) & 0xFF, tint.g);
+    const std::uint32_t b = mul8((p >> 16) & 0xFF, tint.b), a = mul8(p >> 24, tint.a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+  });
+}
+}  // namespace
+
+SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
+  if (auto it = m_textures.find(image->id()); it != m_textures.end()) {
+    CachedTexture& cached = it->second;
+    if (cached.version != image->version()) {  // a growing image gained pixels since
+      toArgb(*image, m_argb);
+      SDL_UpdateTexture(cached.texture, nullptr, m_argb.data(), image->width() * 4);
+      cached.version = image->version();
+    }
+    return cached.texture;
+  }
+  toArgb(*image, m_argb);
+  SDL_Texture* tex = upload(m_argb, image->width(), image->height());
+  if (tex) m_textures.emplace(image->id(), CachedTexture{image, tex, 0, image->version()});
   return tex;
 }
 
 SDL_Texture* SdlRenderer::tinted(const std::shared_ptr<const Image>& image, SDL_Color tint) {
   const auto key = std::make_pair(image->id(), packed(tint));
   if (auto it = m_tinted.find(key); it != m_tinted.end()) {
-    it->second.lastUsed = m_frame;
-    return it->second.texture;
+    CachedTexture& cached = it->second;
+    cached.lastUsed = m_frame;
+    if (cached.version != image->version()) {
+      toTintedArgb(*image, tint, m_argb);
+      SDL_UpdateTexture(cached.texture, nullptr, m_argb.data(), image->width() * 4);
+      cached.version = image->version();
+    }
+    return cached.texture;
   }
-  std::vector<std::uint32_t> argb(image->pixels().size());
-  std::transform(image->pixels().begin(), image->pixels().end(), argb.begin(), [&](std::uint32_t p) {
-    const std::uint32_t r = mul8(p & 0xFF, tint.r), g = mul8((p >> 8) & 0xFF, tint.g);
-    const std::uint32_t b = mul8((p >> 16) & 0xFF, tint.b), a = mul8(p >> 24, tint.a);
-    return (a << 24) | (r << 16) | (g << 8) | b;
-  });
-  SDL_Texture* tex = upload(argb, image->width(), image->height());
-  if (tex) m_tinted.emplace(key, CachedTexture{image, tex, m_frame});
+  toTintedArgb(*image, tint, m_argb);
+  SDL_Texture* tex = upload(m_argb, image->width(), image->height());
+  if (tex) m_tinted.emplace(key, CachedTexture{image, tex, m_frame, image->version()});
   return tex;
 }
 

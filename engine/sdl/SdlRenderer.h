@@ -47,6 +47,7 @@ class SdlRenderer {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture;
     std::uint64_t lastUsed = 0;
+    std::uint64_t version = 0;  // the image's when uploaded
   };
   SDL_Texture* texture(const std::shared_ptr<const Image>& image);
   SDL_Texture* tinted(const std::shared_ptr<const Image>& image, SDL_Color tint);
@@ -60,7 +61,8 @@ class SdlRenderer {
 
   SDL_Renderer* m_renderer;
   SDL_Surface* m_target = nullptr;
-  SDL_Rect m_clip{};  // this frame's layout area in output pixels; nothing is drawn outside it
+  std::vector<std::uint32_t> m_argb;  // conversion buffer of uploads
+  SDL_Rect m_clip{};                  // this frame's layout area in output pixels; nothing is drawn outside it
   std::unordered_map<std::uint64_t, CachedTexture> m_textures;
   std::map<std::pair<std::uint64_t, std::uint32_t>, CachedTexture> m_tinted;  // (image id, RGBA)
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)

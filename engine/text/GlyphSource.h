@@ -23,7 +23,8 @@ class GlyphSource {
   virtual ~GlyphSource() = default;
   // Rasterises the glyph into a page on first use; later calls are a lookup. Main thread only.
   virtual GlyphBitmap glyph(char32_t code, int pixelSize, bool bold) = 0;
-  // The page with every glyph handed out so far; a new image only after new glyphs were added.
+  // The page with every glyph handed out so far: one image for the page's life, whose version
+  // rises when glyphs are added to it.
   virtual std::shared_ptr<const Image> page(int index) = 0;
   // Rises when the source drops its atlas (it does when full); page indices handed out before
   // then are void, so look the glyphs up again.

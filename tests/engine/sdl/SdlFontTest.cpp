@@ -64,16 +64,21 @@ TEST_F(RealFont, GlyphsAreRasterisedOncePerPixelSize) {
   EXPECT_EQ(font->glyph(U' ', 36, false).page, -1);          // white space draws nothing
 }
 
-TEST_F(RealFont, PageImageChangesOnlyWhenAGlyphWasAdded) {
+// A page is one image that grows: a text drawn earlier in the frame keeps pointing at it, and
+// the renderer uploads it again only when its version moved, that is when a glyph was added.
+TEST_F(RealFont, PageVersionMovesOnlyWhenAGlyphWasAdded) {
+  const GlyphBitmap first = font->glyph(U'者', 40, false);
+  const auto page = font->page(0);
+  const std::uint64_t version = page->version();
   font->glyph(U'者', 40, false);
-  const auto first = font->page(0);
-  EXPECT_EQ(font->page(0), first);  // nothing new: the same image, so the texture is kept
-  font->glyph(U'者', 40, false);
-  EXPECT_EQ(font->page(0), first);
+  EXPECT_EQ(font->page(0), page);
+  EXPECT_EQ(page->version(), version);  // nothing new: the texture is kept
   const GlyphBitmap fresh = font->glyph(U'舰', 41, false);
-  const auto second = font->page(fresh.page);
-  EXPECT_NE(second, first);
-  EXPECT_TRUE(covered(*second, fresh.rect));
+  ASSERT_EQ(fresh.page, 0);
+  EXPECT_EQ(font->page(0), page);
+  EXPECT_GT(page->version(), version);
+  EXPECT_TRUE(covered(*page, fresh.rect));
+  EXPECT_TRUE(covered(*page, first.rect));  // the earlier glyph is still where it was
   EXPECT_EQ(font->page(font->pageCount()), nullptr);
 }
 

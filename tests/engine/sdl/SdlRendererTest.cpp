@@ -157,6 +157,29 @@ TEST_F(SdlRendererTest, BlendingInPlaceOnTheSurfaceMatchesSdlsBlend) {
   EXPECT_LE(worst, 2);
 }
 
+// An image grown in place (a glyph atlas page) is drawn with its new pixels, plain and tinted,
+// and keeps its one texture.
+TEST_F(SdlRendererTest, AGrownImageIsUploadedAgain) {
+  auto image = std::make_shared<Image>(4, 4, std::vector<std::uint32_t>(16, Image::pack(255, 0, 0, 255)));
+  DrawList list;
+  list.size = {400, 400};
+  DrawCommand plain, tinted;
+  plain.image = image;
+  plain.addRect(0, 0, 40, 40, {1, 1, 1, 1});
+  tinted.image = image;
+  tinted.addRect(100, 0, 40, 40, {0.5f, 0.5f, 0.5f, 1});
+  list.commands = {plain, tinted};
+  draw(list);
+  expectColor(at(20, 20), 255, 0, 0);
+  expectColor(at(120, 20), 128, 0, 0);
+  const int textures = renderer->textureCount();
+  std::fill(image->editPixels().begin(), image->editPixels().end(), Image::pack(0, 0, 255, 255));
+  draw(list);
+  expectColor(at(20, 20), 0, 0, 255);
+  expectColor(at(120, 20), 0, 0, 128);
+  EXPECT_EQ(renderer->textureCount(), textures);
+}
+
 TEST_F(SdlRendererTest, UnusedColourCopiesAreDroppedAfterAWhile) {
   DrawList list;
   list.size = {400, 400};
