@@ -157,22 +157,26 @@ page_seen ENGINEROOM 1 1 || fail "the reactor tab did not open the reactor page"
 # The first tap starts the reaction; while its replay runs the button takes no tap. After the
 # replay a tap says that the planet is spent and closing that message opens the bridge, so the
 # bridge's page line is the replay's end. A lost tap is followed by the next one.
-for _ in $(seq 30); do  # 60 s
+# The replay lasts about 15 s in the release build and 40 s in the sanitizer build.
+deadline=$((SECONDS + 100))
+while [ "$SECONDS" -lt "$deadline" ]; do
   tap "${react[@]}"
   page_seen NAVIGATION 2 10 && break
   tap "${message[@]}"
   page_seen NAVIGATION 2 5 && break
 done
-page_seen NAVIGATION 2 1 || fail "the reaction's replay did not end in the spent message and the bridge within 60 s"
+page_seen NAVIGATION 2 1 || fail "the reaction's replay did not end in the spent message and the bridge within 100 s"
 echo "${SECONDS}s reaction over, bridge open: $(pages)"
 
 # Entering the bridge already drew a card; a search keeps it. The travel ends in the plugin room.
 tap "${search[@]}"
-for _ in 1 2 3 4 5 6; do
-  tap "${travel[@]}"  # a card already on its way ignores another tap
-  page_seen ENGINEERROOM 2 50 && break
+# A travel lasts 3 to 4 s; the tap is repeated only long after that, since the arrival draws the
+# next card and a tap on that one would travel again.
+for _ in 1 2 3; do
+  tap "${travel[@]}"
+  page_seen ENGINEERROOM 2 150 && break
 done
-page_seen ENGINEERROOM 2 1 || fail "the travel did not arrive in the plugin room within 30 s"
+page_seen ENGINEERROOM 2 1 || fail "the travel did not arrive in the plugin room within 45 s"
 echo "${SECONDS}s travelled: $(pages)"
 
 expected="MAINMENU NAVIGATION ENGINEERROOM ENGINEROOM NAVIGATION ENGINEERROOM "
