@@ -92,6 +92,7 @@ dialogue_ok=(960 710)         # "确定" of the hint that the policy is not read
 story_toggle=(277 850)        # the main menu's "剧情与教程" row
 start=(399 549)               # "启航"
 message=(760 968)             # the message window along the bottom: a tap goes on to the next text
+bridge_tab=(110 117)          # the "舰桥" tab
 reactor_tab=(110 543)         # the "反应炉" tab
 react=(1700 970)              # the start-reaction button
 search=(1249 782)             # the bridge's "搜索"
@@ -156,16 +157,30 @@ page_seen ENGINEROOM 1 1 || fail "the reactor tab did not open the reactor page"
 
 # The first tap starts the reaction; while its replay runs the button takes no tap. After the
 # replay a tap says that the planet is spent and closing that message opens the bridge, so the
-# bridge's page line is the replay's end. A lost tap is followed by the next one.
+# bridge's page line is the replay's end. A lost tap is followed by the next one. Once the bridge
+# is open the same spot holds the control that brings the reactor page back, so the button is
+# tapped again only a while after a closing tap would have opened the bridge.
 # The replay lasts about 15 s in the release build and 40 s in the sanitizer build.
-deadline=$((SECONDS + 100))
+deadline=$((SECONDS + 120))
 while [ "$SECONDS" -lt "$deadline" ]; do
   tap "${react[@]}"
   page_seen NAVIGATION 2 10 && break
   tap "${message[@]}"
-  page_seen NAVIGATION 2 5 && break
+  page_seen NAVIGATION 2 15 && break
 done
-page_seen NAVIGATION 2 1 || fail "the reaction's replay did not end in the spent message and the bridge within 100 s"
+page_seen NAVIGATION 2 1 || fail "the reaction's replay did not end in the spent message and the bridge within 120 s"
+# Should a tap on the button have been taken only after the bridge opened (a very slow frame), the
+# reactor page is back: the bridge's tab opens the bridge again.
+sleep 2
+strays=
+if [ "$(page_count ENGINEROOM)" -ge 2 ]; then
+  strays="ENGINEROOM NAVIGATION "
+  for _ in 1 2 3 4; do
+    tap "${bridge_tab[@]}"
+    page_seen NAVIGATION 3 20 && break
+  done
+  page_seen NAVIGATION 3 1 || fail "the bridge's tab did not open the bridge again"
+fi
 echo "${SECONDS}s reaction over, bridge open: $(pages)"
 
 # Entering the bridge already drew a card; a search keeps it. The travel ends in the plugin room.
@@ -179,7 +194,7 @@ done
 page_seen ENGINEERROOM 2 1 || fail "the travel did not arrive in the plugin room within 45 s"
 echo "${SECONDS}s travelled: $(pages)"
 
-expected="MAINMENU NAVIGATION ENGINEERROOM ENGINEROOM NAVIGATION ENGINEERROOM "
+expected="MAINMENU NAVIGATION ENGINEERROOM ENGINEROOM NAVIGATION ${strays}ENGINEERROOM "
 [ "$(pages)" = "$expected" ] || fail "pages entered: $(pages); expected: $expected"
 ! grep -q '\[Error\]' "$log" || fail "the run logged an error"
 ! grep -q '次迭代' "$log" || fail "the reaction ran to the layer limit: a won run, not one that travels on"
