@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real window under Xvfb, driven by real mouse events through the X server (xdotool): the plugin
-# room of the first generated planet (its edge slots start empty); the mouse agrees to the consent
-# panel, presses on the first inventory block, drags to slot (0, 3) and releases, and the game's
-# log must say that a plugin was placed there.
+# room of the first generated planet (its edge slots start empty), the consent given (the whole-run
+# test agrees to it through the panel); the mouse presses on the first inventory block, drags to
+# slot (0, 3) and releases, and the game's log must say that a plugin was placed there.
 # Usage: plugin_room_drag.sh EMBERARK. Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 exe=$1
@@ -31,7 +31,7 @@ display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
 
-EMBERARK_DATA="$work" "$exe" play --level 2_2_0 --page ENGINEERROOM --frames 3000 >"$work/game.log" 2>&1 &
+EMBERARK_DATA="$work" "$exe" play --level 2_2_0 --page ENGINEERROOM --agreed --frames 3000 >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(xdotool search --sync --onlyvisible --name "Ember Ark" | head -n1)
 [ -n "$window" ] || { echo "FAIL: no game window"; cat "$work/game.log"; exit 1; }
@@ -45,7 +45,6 @@ placed() { grep -q "放入插槽(0, 3)" "$work/game.log"; }
 # sanitizer build) may need longer, so a drag that found no block yet is tried again.
 for attempt in 1 2 3 4 5; do
   sleep 1
-  move 1178 890; xdotool click 1; sleep 0.3  # the consent panel's "同意" (nothing there once it is gone)
   move 1180 178          # the first block's own box (left of its buy control)
   xdotool mousedown 1; sleep 0.2
   for step in 1 2 3 4 5 6 7 8 9 10; do  # a drag the game sees frame by frame
