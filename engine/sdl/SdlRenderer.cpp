@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -168,8 +169,22 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
   for (const DrawCommand& cmd : list.commands) drawCommand(cmd, box);
 }
 
+// Pages out of view sit far off the layout and are still in the list: the software rasteriser
+// would walk every one of their triangles only to clip them away.
+bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
+  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vertex& v : cmd.vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  const Vec2 a = box.toWindow(lo), b = box.toWindow(hi);
+  return b.x >= static_cast<float>(m_clip.x) && a.x <= static_cast<float>(m_clip.x + m_clip.w) &&
+         b.y >= static_cast<float>(m_clip.y) && a.y <= static_cast<float>(m_clip.y + m_clip.h);
+}
+
 void SdlRenderer::drawCommand(const DrawCommand& cmd, Letterbox box) {
-  if (cmd.indices.empty()) return;
+  if (cmd.indices.empty() || !overlapsClip(cmd, box)) return;
   SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
   if (drawAsRects(cmd, box)) return;
   SDL_Texture* tex = nullptr;

@@ -55,6 +55,7 @@ class SdlRenderer {
   SDL_Texture* upload(const std::vector<std::uint32_t>& argb, int w, int h);
   void dropDeadTextures();
   void blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color color);
+  bool overlapsClip(const DrawCommand& cmd, Letterbox box) const;
   void drawCommand(const DrawCommand& cmd, Letterbox box);
   bool drawAsRects(const DrawCommand& cmd, Letterbox box);
   void drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box);
