@@ -67,18 +67,20 @@ Rect RectTransform::parentRect() const {
   return pr ? pr->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return m_canvasRoot ? rectIn(Rect{}) : rectIn(parentRect()); }
+
+Rect RectTransform::rectIn(const Rect& pr) const {
   Vec2 size = m_sizeDelta;
-  if (!m_canvasRoot) {
-    const Rect pr = parentRect();
-    size += mul(pr.size(), m_anchorMax - m_anchorMin);
-  }
+  if (!m_canvasRoot) size += mul(pr.size(), m_anchorMax - m_anchorMin);
   return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
 Vec3 RectTransform::localPosition() const {
   if (m_canvasRoot) return object().localPosition();
-  const Rect pr = parentRect();
+  return localPositionIn(parentRect());
+}
+
+Vec3 RectTransform::localPositionIn(const Rect& pr) const {
   const Vec2 anchorLo = pr.min() + mul(pr.size(), m_anchorMin);
   const Vec2 anchorHi = pr.min() + mul(pr.size(), m_anchorMax);
   const Vec2 p = lerp2(anchorLo, anchorHi, m_pivot) + m_anchoredPosition;
@@ -110,15 +112,15 @@ Rect RectTransform::screenRect() const {
   return Rect::fromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-void RectTransform::applySelf() {
-  if (m_canvasRoot) return;
-  object().setLocalPosition(localPosition());
-}
+void RectTransform::apply() { applyIn(m_canvasRoot ? Rect{} : parentRect()); }
 
-void RectTransform::apply() {
-  applySelf();
+// Each element's rect is worked out once and handed to its children: asking every child for its
+// parent's rect would walk up to the root again for every element of the tree.
+void RectTransform::applyIn(const Rect& pr) {
+  if (!m_canvasRoot) object().setLocalPosition(localPositionIn(pr));
+  const Rect own = rectIn(pr);
   for (Object* c : object().children())
-    if (auto* r = c->getComponent<RectTransform>()) r->apply();
+    if (auto* r = c->getComponent<RectTransform>()) r->applyIn(own);
 }
 
 void RectTransform::setCanvasRoot(Vec2 size) {

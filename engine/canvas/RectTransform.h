@@ -60,7 +60,10 @@ class RectTransform final : public Component {
 
  private:
   friend class Canvas;
-  void applySelf();
+  // The same, given the parent's rect (ignored for the canvas root).
+  void applyIn(const Rect& parentRect);
+  Rect rectIn(const Rect& parentRect) const;
+  Vec3 localPositionIn(const Rect& parentRect) const;
   void setCanvasRoot(Vec2 size);  // the canvas sizes its own root directly
 
   Vec2 m_anchorMin{0.5f, 0.5f};

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace eng {
@@ -34,14 +35,18 @@ class Component : public Referent {
   void stopAllRoutines();
 
  protected:
-  virtual void onCreate() {}       // once, when first active (inside the creating call, or after a builder)
-  virtual void onEnable() {}       // after onCreate and on every re-enable
-  virtual void onStart() {}        // once, in the Start phase of the frame after creation
-  virtual void onFixedUpdate() {}  // every fixed step
-  virtual void onUpdate() {}       // every frame
-  virtual void onLateUpdate() {}   // every frame, after all per-frame hooks and routines
-  virtual void onDisable() {}      // when disabled, deactivated, or before onDestroy
-  virtual void onDestroy() {}      // once, at the end of the frame of destruction (only if created)
+  virtual void onCreate() {}  // once, when first active (inside the creating call, or after a builder)
+  virtual void onEnable() {}  // after onCreate and on every re-enable
+  virtual void onStart() {}   // once, in the Start phase of the frame after creation
+  // The per-frame hooks. Their empty defaults mark the component, so the world stops calling a
+  // hook its class does not have: a scene holds many components and few of them tick.
+  virtual void onFixedUpdate() { m_emptyHooks |= kFixedUpdateHook; }  // every fixed step
+  virtual void onUpdate() { m_emptyHooks |= kUpdateHook; }            // every frame
+  virtual void onLateUpdate() {
+    m_emptyHooks |= kLateUpdateHook;
+  }                            // every frame, after all per-frame hooks and routines
+  virtual void onDisable() {}  // when disabled, deactivated, or before onDestroy
+  virtual void onDestroy() {}  // once, at the end of the frame of destruction (only if created)
 
  private:
   friend class World;
@@ -53,6 +58,10 @@ class Component : public Referent {
   bool m_enabledCalled = false;  // onEnable ran and onDisable has not since
   bool m_started = false;
   bool m_pendingDestroy = false;
+  static constexpr std::uint8_t kFixedUpdateHook = 1;
+  static constexpr std::uint8_t kUpdateHook = 2;
+  static constexpr std::uint8_t kLateUpdateHook = 4;
+  std::uint8_t m_emptyHooks = 0;  // per-frame hooks found to be the empty defaults
 };
 
 }  // namespace eng

@@ -6,14 +6,17 @@
 
 namespace eng::detail {
 
+constinit std::uint32_t* g_slotGenerations = nullptr;
+
 namespace {
 struct SlotTable {
   std::vector<std::uint32_t> generations{1};  // slot 0 is never handed out
   std::vector<std::uint32_t> freeSlots;
 };
+// Never destroyed: Refs held by other statics may still be read while the process exits.
 SlotTable& table() {
-  static SlotTable t;
-  return t;
+  static SlotTable* const t = new SlotTable;
+  return *t;
 }
 }  // namespace
 
@@ -25,6 +28,7 @@ std::uint32_t acquireSlot() {
     return s;
   }
   t.generations.push_back(1);
+  g_slotGenerations = t.generations.data();
   return static_cast<std::uint32_t>(t.generations.size() - 1);
 }
 
@@ -33,7 +37,5 @@ void releaseSlot(std::uint32_t slot) {
   ++t.generations.at(slot);
   t.freeSlots.push_back(slot);
 }
-
-std::uint32_t slotGeneration(std::uint32_t slot) { return table().generations.at(slot); }
 
 }  // namespace eng::detail

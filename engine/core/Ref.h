@@ -12,7 +12,9 @@ namespace detail {
 // Process-wide table of slot generations; a slot's generation rises when its holder dies.
 std::uint32_t acquireSlot();
 void releaseSlot(std::uint32_t slot);
-std::uint32_t slotGeneration(std::uint32_t slot);
+// The generations by slot, moved when the table grows. Read inline: every Ref read looks here.
+extern constinit std::uint32_t* g_slotGenerations;
+inline std::uint32_t slotGeneration(std::uint32_t slot) { return g_slotGenerations[slot]; }  // a slot handed out
 }  // namespace detail
 
 // Base of everything a Ref can point at.

@@ -208,7 +208,7 @@ void World::runFrame() {
   endPhase(Phase::Fixed);
 
   enterPhase(Phase::Update);
-  runHook([](Component* x) { x->onUpdate(); }, "onUpdate");
+  runHook([](Component* x) { x->onUpdate(); }, "onUpdate", Component::kUpdateHook);
   endPhase(Phase::Update);
 
   enterPhase(Phase::Routines);
@@ -216,7 +216,7 @@ void World::runFrame() {
   endPhase(Phase::Routines);
 
   enterPhase(Phase::Late);
-  runHook([](Component* x) { x->onLateUpdate(); }, "onLateUpdate");
+  runHook([](Component* x) { x->onLateUpdate(); }, "onLateUpdate", Component::kLateUpdateHook);
   endPhase(Phase::Late);
 
   enterPhase(Phase::Destroy);
@@ -286,7 +286,7 @@ void World::runFixedSteps() {
         break;
       }
       m_inFixed = true;
-      runHook([](Component* x) { x->onFixedUpdate(); }, "onFixedUpdate");
+      runHook([](Component* x) { x->onFixedUpdate(); }, "onFixedUpdate", Component::kFixedUpdateHook);
       m_inFixed = false;
       m_fixedAccumulator -= step * m_timeScale;
       ++steps;
@@ -294,11 +294,11 @@ void World::runFixedSteps() {
   }
 }
 
-void World::runHook(void (*call)(Component*), const char* name) {
+void World::runHook(void (*call)(Component*), const char* name, std::uint8_t hook) {
   const std::size_t n = m_components.size();  // components added during the walk start next frame
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = m_components[i];
-    if (c->m_started && c->isActiveAndEnabled()) invokeHook(c, name, call);
+    if (c->m_started && (c->m_emptyHooks & hook) == 0 && c->isActiveAndEnabled()) invokeHook(c, name, call);
   }
 }
 

@@ -112,7 +112,8 @@ class World {
   void advanceTime();
   void runStartHooks();
   void runFixedSteps();
-  void runHook(void (*call)(Component*), const char* name);
+  // Calls the hook on every started, active component, except those whose class has none.
+  void runHook(void (*call)(Component*), const char* name, std::uint8_t hook);
   void runPostsAndRoutines();
   void resumeRoutine(RoutineEntry& e);
   bool waitOver(RoutineEntry& e);

@@ -12,8 +12,8 @@ void OrderedGridSet::Resize(int width, int height) {
   _width = width > 0 ? width : 0;
   _height = height > 0 ? height : 0;
   _member.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
-  _items.clear();
-  _items.reserve(_member.size());
+  _items.assign(_member.size(), GridPos{});
+  _count = 0;
 }
 
 void OrderedGridSet::outside(GridPos pos) const {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ember {
@@ -22,21 +23,21 @@ class OrderedGridSet {
     std::uint8_t& member = _member[slotOf(pos)];
     if (member != 0) return false;
     member = 1;
-    _items.push_back(pos);
+    _items[_count++] = pos;  // a cell is a member at most once, so the room sized to the map is enough
     return true;
   }
   bool Contains(GridPos pos) const { return inside(pos) && _member[index(pos)] != 0; }
   void Clear() {
-    for (const GridPos& pos : _items) _member[index(pos)] = 0;
-    _items.clear();
+    for (const GridPos& pos : Items()) _member[index(pos)] = 0;
+    _count = 0;
   }
 
-  bool empty() const { return _items.empty(); }
-  std::size_t size() const { return _items.size(); }
+  bool empty() const { return _count == 0; }
+  std::size_t size() const { return _count; }
   // Members in first-insertion order; valid until the next Add, Clear or Resize.
-  const std::vector<GridPos>& Items() const { return _items; }
-  std::vector<GridPos>::const_iterator begin() const { return _items.begin(); }
-  std::vector<GridPos>::const_iterator end() const { return _items.end(); }
+  std::span<const GridPos> Items() const { return {_items.data(), _count}; }
+  const GridPos* begin() const { return _items.data(); }
+  const GridPos* end() const { return _items.data() + _count; }
 
  private:
   bool inside(GridPos pos) const { return pos.x >= 0 && pos.y >= 0 && pos.x < _width && pos.y < _height; }
@@ -52,7 +53,8 @@ class OrderedGridSet {
   int _width = 0;
   int _height = 0;
   std::vector<std::uint8_t> _member;  // [x * height + y]
-  std::vector<GridPos> _items;
+  std::vector<GridPos> _items;        // room for every cell; the first _count are the members
+  std::size_t _count = 0;
 };
 
 }  // namespace ember

@@ -17,6 +17,7 @@
 #include "game/framework/EventBus.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/Player.h"
@@ -132,6 +133,9 @@ void TraceRunner::Prepare() {
   // Preferences (the consent flag) stay in memory, never the player's own; GameMain reads the
   // tables read at construction.
   eng::Prefs::keepInMemory(true);
+  // The privacy policy counts as agreed, as by a player who reached the run start: otherwise its
+  // panel stays up for the whole script and lays out its scroll view and text on every frame.
+  eng::Prefs::setInt(PrivacyPanel::_privacyKey, 1);
   ConfigMgr::Instance()->SetTableSource(TableSource());
   _prepared = true;
 }

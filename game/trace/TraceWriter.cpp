@@ -48,9 +48,10 @@ TraceWriter& TraceWriter::LongText(std::string_view text) {
   return *this;
 }
 
-// A line of the bounded forms, written through a local cursor: the writer made room for the
-// longest such line, so no character is checked, and the cursor stays out of memory (a store
-// through a char pointer could change the writer's own members).
+// A line of the bounded forms, written through a cursor that is handed to the form and back by
+// value: the writer made room for the longest such line, so no character is checked, and the
+// cursor stays in a register across the indirect call (through a reference it would go to memory
+// at every character).
 class BoundedLine {
  public:
   explicit BoundedLine(char* at) : _at(at) {}
@@ -103,29 +104,26 @@ class GenericFields final : public MessageFieldVisitor {
 };
 
 using Form = void (*)(const IEventMessage&, TraceWriter&);
-using BoundedForm = void (*)(const IEventMessage&, BoundedLine&);
+using BoundedForm = BoundedLine (*)(const IEventMessage&, BoundedLine);
 
 template <class T>
 const T& as(const IEventMessage& m) {
   return static_cast<const T&>(m);
 }
 
-template <class Out>
-void contextChange(const IEventMessage& m, Out& out) {
+BoundedLine contextChange(const IEventMessage& m, BoundedLine out) {
   const ReactionContext* c = as<Evt_ReactionContextChange>(m).Context;
-  out.Char(' ').Int(c ? c->FissionCount() : 0).Char(' ').Int(c ? c->ElementZeroCount() : 0);
+  return out.Char(' ').Int(c ? c->FissionCount() : 0).Char(' ').Int(c ? c->ElementZeroCount() : 0);
 }
 
-template <class Out>
-void move(const IEventMessage& m, Out& out) {
+BoundedLine move(const IEventMessage& m, BoundedLine out) {
   const auto& e = as<FissionElementMoveEvent>(m);
-  out.Char(' ').Pos(e.FromIndex).Char(' ').Pos(e.ToIndex);
+  return out.Char(' ').Pos(e.FromIndex).Char(' ').Pos(e.ToIndex);
 }
 
-template <class Out>
-void overflow(const IEventMessage& m, Out& out) {
+BoundedLine overflow(const IEventMessage& m, BoundedLine out) {
   const auto& e = as<ElementOverflow>(m);
-  out.Char(' ').Pos(e.from).Char(' ').Pos(e.to);
+  return out.Char(' ').Pos(e.from).Char(' ').Pos(e.to);
 }
 
 void giveBack(const IEventMessage& m, TraceWriter& out) {
@@ -145,9 +143,8 @@ void containerCount(const IEventMessage& m, TraceWriter& out) {
   }
 }
 
-template <class Out>
-void nextLayer(const IEventMessage& m, Out& out) {
-  out.Char(' ').Int(as<NextLayerEvent>(m).layerCount);
+BoundedLine nextLayer(const IEventMessage& m, BoundedLine out) {
+  return out.Char(' ').Int(as<NextLayerEvent>(m).layerCount);
 }
 
 void fusionResult(const IEventMessage& m, TraceWriter& out) {
@@ -155,34 +152,38 @@ void fusionResult(const IEventMessage& m, TraceWriter& out) {
     out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
 }
 
-template <class Out>
-void energyChange(const IEventMessage& m, Out& out) {
+BoundedLine energyChange(const IEventMessage& m, BoundedLine out) {
   const auto& e = as<EnergyChangeEvent>(m);
-  out.Char(' ').Int(e.changeValue).Char(' ').Int(e.finalValue).Char(' ').Int(e.maxValue);
+  return out.Char(' ').Int(e.changeValue).Char(' ').Int(e.finalValue).Char(' ').Int(e.maxValue);
 }
 
-template <class Out>
-void triggerFission(const IEventMessage& m, Out& out) {
+BoundedLine triggerFission(const IEventMessage& m, BoundedLine out) {
   const auto& e = as<Evt_Trigger_Fission>(m);
-  out.Char(' ').Pos(e.Element ? e.Element->IndexPos : GridPos{}).Char(' ').Int(e.PreValue).Char(' ').Int(e.CurValue);
+  return out.Char(' ')
+      .Pos(e.Element ? e.Element->IndexPos : GridPos{})
+      .Char(' ')
+      .Int(e.PreValue)
+      .Char(' ')
+      .Int(e.CurValue);
 }
 
-template <class Out>
-void fission(const IEventMessage& m, Out& out) {
-  out.Char(' ').Pos(as<ElementFissionEvent>(m).from);
+BoundedLine fission(const IEventMessage& m, BoundedLine out) {
+  return out.Char(' ').Pos(as<ElementFissionEvent>(m).from);
 }
 
-void noFields(const IEventMessage&, BoundedLine&) {}
+BoundedLine noFields(const IEventMessage&, BoundedLine out) { return out; }
 
 void generic(const IEventMessage& m, TraceWriter& out) {
   GenericFields fields(out);
   m.DescribeFields(fields);
 }
 
-// A class's line form: bounded ones (a known longest line) write through a BoundedLine.
+// A class's line form: bounded ones (a known longest line) write through a BoundedLine, after
+// the class name kept here, so such a line makes no virtual call.
 struct Entry {
   BoundedForm bounded = nullptr;
   Form checked = nullptr;
+  std::string_view name;
 };
 
 const std::vector<Entry>& forms() {
@@ -193,20 +194,26 @@ const std::vector<Entry>& forms() {
       if (static_cast<std::size_t>(id) >= t.size()) t.resize(static_cast<std::size_t>(id) + 1);
       t[static_cast<std::size_t>(id)] = e;
     };
-    set(EventIdOf<Evt_ReactionContextChange>(), {.bounded = contextChange<BoundedLine>});
-    set(EventIdOf<FissionElementMoveEvent>(), {.bounded = move<BoundedLine>});
-    set(EventIdOf<ElementOverflow>(), {.bounded = overflow<BoundedLine>});
+    const auto bounded = [&set]<class T>(T*, BoundedForm form) {
+      static_assert(T::kClassName.size() <= TraceWriter::kNameRoom, "a bounded line's class name must fit its room");
+      set(EventIdOf<T>(), {.bounded = form, .name = T::kClassName});
+    };
+    bounded(static_cast<Evt_ReactionContextChange*>(nullptr), contextChange);
+    bounded(static_cast<FissionElementMoveEvent*>(nullptr), move);
+    bounded(static_cast<ElementOverflow*>(nullptr), overflow);
     set(EventIdOf<PluginElementGiveBackEvent>(), {.checked = giveBack});
     set(EventIdOf<Evt_EnergyContainerActiveCountChange>(), {.checked = containerCount});
-    set(EventIdOf<NextLayerEvent>(), {.bounded = nextLayer<BoundedLine>});
+    bounded(static_cast<NextLayerEvent*>(nullptr), nextLayer);
     set(EventIdOf<ElementFusionResultEvent>(), {.checked = fusionResult});
-    set(EventIdOf<EnergyChangeEvent>(), {.bounded = energyChange<BoundedLine>});
-    set(EventIdOf<Evt_Trigger_Fission>(), {.bounded = triggerFission<BoundedLine>});
-    set(EventIdOf<ElementFissionEvent>(), {.bounded = fission<BoundedLine>});
-    for (std::int32_t id :
-         {EventIdOf<StartLinkEvent>(), EventIdOf<BeforeNowLayerEndEvent>(), EventIdOf<NowLayerEndEvent>(),
-          EventIdOf<GameWinEvent>(), EventIdOf<EndLinkEvent>(), EventIdOf<HaveNoneStepRemainEvent>()})
-      set(id, {.bounded = noFields});
+    bounded(static_cast<EnergyChangeEvent*>(nullptr), energyChange);
+    bounded(static_cast<Evt_Trigger_Fission*>(nullptr), triggerFission);
+    bounded(static_cast<ElementFissionEvent*>(nullptr), fission);
+    bounded(static_cast<StartLinkEvent*>(nullptr), noFields);
+    bounded(static_cast<BeforeNowLayerEndEvent*>(nullptr), noFields);
+    bounded(static_cast<NowLayerEndEvent*>(nullptr), noFields);
+    bounded(static_cast<GameWinEvent*>(nullptr), noFields);
+    bounded(static_cast<EndLinkEvent*>(nullptr), noFields);
+    bounded(static_cast<HaveNoneStepRemainEvent*>(nullptr), noFields);
     return t;
   }();
   return table;
@@ -219,15 +226,12 @@ void TraceWriter::Message(const IEventMessage& message) {
   const std::int32_t id = message.EventId();
   const Entry entry =
       (id >= 0 && static_cast<std::size_t>(id) < table.size()) ? table[static_cast<std::size_t>(id)] : Entry{};
-  const std::string_view name = message.ClassName();
-  if (entry.bounded && name.size() <= kNameRoom) {
+  if (entry.bounded) {
     if (Room() < kLineRoom) Flush();
-    BoundedLine line(Put(_at, name));
-    entry.bounded(message, line);
-    _at = line.Char('\n').End();
+    _at = entry.bounded(message, BoundedLine(Put(_at, entry.name))).Char('\n').End();
     return;
   }
-  Text(name);
+  Text(message.ClassName());
   (entry.checked ? entry.checked : generic)(message, *this);
   EndLine();
 }

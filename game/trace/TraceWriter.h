@@ -21,6 +21,9 @@ class BoundedLine;
 
 class TraceWriter {
  public:
+  static constexpr std::size_t kLineRoom = 256;  // made before a line of the bounded forms
+  static constexpr std::size_t kNameRoom = 96;   // the longest class name written in such a line
+
   explicit TraceWriter(std::FILE* out);
   ~TraceWriter();  // flushes; a failure there is lost, so callers Flush first
   TraceWriter(const TraceWriter&) = delete;
@@ -53,8 +56,6 @@ class TraceWriter {
   friend class BoundedLine;
   static constexpr std::size_t kBufferSize = std::size_t{1} << 20;  // bytes; a 9 MB trace takes 9 writes
   static constexpr std::size_t kIntRoom = 20;                       // digits and sign of any 64-bit integer
-  static constexpr std::size_t kLineRoom = 256;                     // made before a line of the bounded forms
-  static constexpr std::size_t kNameRoom = 96;                      // the longest class name written in such a line
 
   std::size_t Room() const { return static_cast<std::size_t>(_end - _at); }
   // Writes value at at, which has kIntRoom bytes of room.

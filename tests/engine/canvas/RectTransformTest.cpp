@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace eng {
 namespace {
 
@@ -109,6 +112,34 @@ TEST(RectTransform, ParentResizeReachesChildrenByTheNextFrame) {
   game.backend().setScreenSize({3840, 2160});
   game.runFrame();
   EXPECT_EQ(child->screenRect(), (Rect{1520, 680, 800, 800}));
+}
+
+TEST(RectTransform, ResizeOfAnAncestorPlacesEveryLevelBelowAsItsOwnAnchorsSay) {
+  // Four levels of stretched and pinned elements: after the top one is resized, each object's
+  // position is what its own anchors give in its parent's new rect.
+  test::Game game;
+  Canvas* canvas = Canvas::create();
+  RectTransform* top = RectTransform::create("Top", &canvas->object());
+  top->setSizeDelta({800, 600});
+  std::vector<RectTransform*> below;
+  Object* parent = &top->object();
+  for (int level = 0; level < 4; ++level) {
+    RectTransform* stretched = RectTransform::create("S" + std::to_string(level), parent);
+    stretched->setAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+    stretched->setPivot({0.25f, 0.75f});
+    stretched->setSizeDelta({-10, 6});
+    RectTransform* pinned = RectTransform::create("P" + std::to_string(level), parent);
+    pinned->setAnchors({1, 0}, {1, 0});
+    pinned->setAnchoredPosition({-7, 3});
+    below.push_back(stretched);
+    below.push_back(pinned);
+    parent = &stretched->object();
+  }
+  top->setSizeDelta({1000, 300});
+  for (const RectTransform* r : below) {
+    SCOPED_TRACE(r->object().name());
+    EXPECT_EQ(r->object().localPosition(), r->localPosition());
+  }
 }
 
 }  // namespace
