@@ -8,6 +8,7 @@
 #include "game/config/TableFormatError.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -43,15 +44,13 @@ std::string readRegularFile(const fs::path& path) {
   if (!in) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
   // Read in blocks, so a table of a few kB costs a few kB; one byte past the limit is enough to
   // refuse it, and a file that grows while read stops there too.
-  constexpr std::size_t kBlock = std::size_t{64} * 1024;
+  std::array<char, std::size_t{64} * 1024> block;
   std::string text;
   while (text.size() <= kMaxJsonBytes) {
-    const std::size_t start = text.size();
-    const std::size_t want = std::min(kBlock, kMaxJsonBytes + 1 - start);
-    text.resize(start + want);
-    in.read(text.data() + start, static_cast<std::streamsize>(want));
+    const std::size_t want = std::min(block.size(), kMaxJsonBytes + 1 - text.size());
+    in.read(block.data(), static_cast<std::streamsize>(want));
     if (in.bad()) throw TableFormatError(path.string(), "", "", kReadable, std::strerror(errno));
-    text.resize(start + static_cast<std::size_t>(in.gcount()));
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
     if (!in) break;  // the end of the file
   }
   if (text.size() > kMaxJsonBytes) {
