@@ -166,19 +166,63 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
   m_clip = {static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
             static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
   SDL_RenderSetClipRect(m_renderer, &m_clip);
-  for (const DrawCommand& cmd : list.commands) drawCommand(cmd, box);
+  findHidden(list, box);
+  for (std::size_t i = 0; i < list.commands.size(); ++i)
+    if (!m_hidden[i]) drawCommand(list.commands[i], box);
 }
 
-// Pages out of view sit far off the layout and are still in the list: the software rasteriser
-// would walk every one of their triangles only to clip them away.
-bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
+namespace {
+// The command's corners in output pixels.
+std::pair<Vec2, Vec2> bounds(const DrawCommand& cmd, Letterbox box) {
   Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
   for (const Vertex& v : cmd.vertices) {
     lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
     hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
   }
-  const Vec2 a = box.toWindow(lo), b = box.toWindow(hi);
+  return {box.toWindow(lo), box.toWindow(hi)};
+}
+}  // namespace
+
+// A dialog is an opaque panel filled over a veil and the page under it: a command wholly beneath a
+// later opaque rect fill would be overwritten pixel for pixel, so it is not drawn at all.
+void SdlRenderer::findHidden(const DrawList& list, Letterbox box) {
+  constexpr std::size_t kMaxCovers = 32;         // bounds the test per command
+  constexpr float kMinCoverPixels = 64.0f * 64;  // smaller rects rarely cover anything
+  m_hidden.assign(list.commands.size(), false);
+  m_covers.clear();
+  auto whole = [](float v) { return v == std::floor(v); };
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    const DrawCommand& cmd = list.commands[i];
+    if (cmd.indices.empty()) continue;
+    if (!m_covers.empty()) {
+      // A pixel's margin: rasterising and rounding to pixels never reach further than that.
+      const auto [a, b] = bounds(cmd, box);
+      const float x0 = std::floor(a.x) - 1, y0 = std::floor(a.y) - 1, x1 = std::ceil(b.x) + 1, y1 = std::ceil(b.y) + 1;
+      m_hidden[i] = std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_FRect& c) {
+        return c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1;
+      });
+      if (m_hidden[i]) continue;
+    }
+    if (cmd.image || cmd.blend != BlendMode::Alpha || m_covers.size() >= kMaxCovers || !isQuadList(cmd)) continue;
+    const std::size_t quads = cmd.vertices.size() / 4;
+    bool fills = true;  // drawn as rect fills, not as triangles
+    for (std::size_t q = 0; q < quads && fills; ++q) fills = alignedOneColour(&cmd.vertices[q * 4]);
+    for (std::size_t q = 0; fills && q < quads && m_covers.size() < kMaxCovers; ++q) {
+      const Vertex* v = &cmd.vertices[q * 4];
+      if (sdlColor(v[0].color).a != 255) continue;
+      const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
+      const SDL_FRect r{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+      // Whole pixels only, so that no rounding of the fill's edges can leave a row uncovered.
+      if (r.w * r.h >= kMinCoverPixels && whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h)) m_covers.push_back(r);
+    }
+  }
+}
+
+// Pages out of view sit far off the layout and are still in the list: the software rasteriser
+// would walk every one of their triangles only to clip them away.
+bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
+  const auto [a, b] = bounds(cmd, box);
   return b.x >= static_cast<float>(m_clip.x) && a.x <= static_cast<float>(m_clip.x + m_clip.w) &&
          b.y >= static_cast<float>(m_clip.y) && a.y <= static_cast<float>(m_clip.y + m_clip.h);
 }

@@ -57,6 +57,7 @@ class SdlRenderer {
   void dropDeadTextures();
   void blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color color);
   bool blitModulated(const Image& image, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
+  void findHidden(const DrawList& list, Letterbox box);
   bool overlapsClip(const DrawCommand& cmd, Letterbox box) const;
   void drawCommand(const DrawCommand& cmd, Letterbox box);
   bool drawAsRects(const DrawCommand& cmd, Letterbox box);
@@ -71,6 +72,8 @@ class SdlRenderer {
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)
   std::uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertices;  // reused across commands
+  std::vector<bool> m_hidden;          // this frame's commands wholly under a later opaque fill
+  std::vector<SDL_FRect> m_covers;     // the opaque fills found so far, reused
 };
 
 }  // namespace eng

@@ -206,6 +206,34 @@ TEST_F(SdlRendererTest, ColouredCopiesBlendedInPlaceMatchSdlsBlitExactly) {
   EXPECT_EQ(differing, 0);
 }
 
+// A dialog's opaque panel hides what lies wholly under it: that is not drawn (its image gets no
+// texture), while what reaches past the panel's edge, or lies under a translucent one, still shows.
+TEST_F(SdlRendererTest, WhatLiesWhollyUnderALaterOpaquePanelIsNotDrawn) {
+  auto sprite = std::make_shared<Image>(4, 4, std::vector<std::uint32_t>(16, Image::pack(255, 0, 0, 255)));
+  DrawList list;
+  list.size = {400, 400};
+  DrawCommand under, straddling, glass, panel;
+  under.image = sprite;
+  under.addRect(120, 120, 50, 50, {1, 1, 1, 1});
+  straddling.addRect(90, 250, 40, 20, {0, 0, 1, 1});  // from x 90 to 130, past the panel's left edge
+  glass.addRect(300, 300, 50, 50, {1, 1, 0, 1});
+  panel.addRect(100, 100, 200, 200, {0, 1, 0, 1});
+  DrawCommand veil;
+  veil.addRect(290, 290, 100, 100, {0, 0, 0, 0.5f});  // translucent: hides nothing
+  list.commands = {under, straddling, glass, panel, veil};
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 1);  // the veil's solid, not the sprite's
+  expectColor(at(140, 140), 0, 255, 0);
+  expectColor(at(95, 260), 0, 0, 255);
+  expectColor(at(110, 260), 0, 255, 0);
+  expectColor(at(320, 320), 128, 128, 0);
+
+  list.commands[3].vertices[0].position.x = 100.5f;  // a panel off the pixel grid covers no whole pixels
+  list.commands[3].vertices[3].position.x = 100.5f;
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 2);
+}
+
 // An image grown in place (a glyph atlas page) is drawn with its new pixels, plain and tinted,
 // and keeps its one texture.
 TEST_F(SdlRendererTest, AGrownImageIsUploadedAgain) {
