@@ -166,19 +166,63 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
   m_clip = {static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
             static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
   SDL_RenderSetClipRect(m_renderer, &m_clip);
-  for (const DrawCommand& cmd : list.commands) drawCommand(cmd, box);
+  findHidden(list, box);
+  for (std::size_t i = 0; i < list.commands.size(); ++i)
+    if (!m_hidden[i]) drawCommand(list.commands[i], box);
 }
 
-// Pages out of view sit far off the layout and are still in the list: the software rasteriser
-// would walk every one of their triangles only to clip them away.
-bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
+namespace {
+// The command's corners in output pixels.
+std::pair<Vec2, Vec2> bounds(const DrawCommand& cmd, Letterbox box) {
   Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
   for (const Vertex& v : cmd.vertices) {
     lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
     hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
   }
-  const Vec2 a = box.toWindow(lo), b = box.toWindow(hi);
+  return {box.toWindow(lo), box.toWindow(hi)};
+}
+}  // namespace
+
+// A dialog is an opaque panel filled over a veil and the page under it: a command wholly beneath a
+// later opaque rect fill would be overwritten pixel for pixel, so it is not drawn at all.
+void SdlRenderer::findHidden(const DrawList& list, Letterbox box) {
+  constexpr std::size_t kMaxCovers = 32;         // bounds the test per command
+  constexpr float kMinCoverPixels = 64.0f * 64;  // smaller rects rarely cover anything
+  m_hidden.assign(list.commands.size(), false);
+  m_covers.clear();
+  auto whole = [](float v) { return v == std::floor(v); };
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    const DrawCommand& cmd = list.commands[i];
+    if (cmd.indices.empty()) continue;
+    if (!m_covers.empty()) {
+      // A pixel's margin: rasterising and rounding to pixels never reach further than that.
+      const auto [a, b] = bounds(cmd, box);
+      const float x0 = std::floor(a.x) - 1, y0 = std::floor(a.y) - 1, x1 = std::ceil(b.x) + 1, y1 = std::ceil(b.y) + 1;
+      m_hidden[i] = std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_FRect& c) {
+        return c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1;
+      });
+      if (m_hidden[i]) continue;
+    }
+    if (cmd.image || cmd.blend != BlendMode::Alpha || m_covers.size() >= kMaxCovers || !isQuadList(cmd)) continue;
+    const std::size_t quads = cmd.vertices.size() / 4;
+    bool fills = true;  // drawn as rect fills, not as triangles
+    for (std::size_t q = 0; q < quads && fills; ++q) fills = alignedOneColour(&cmd.vertices[q * 4]);
+    for (std::size_t q = 0; fills && q < quads && m_covers.size() < kMaxCovers; ++q) {
+      const Vertex* v = &cmd.vertices[q * 4];
+      if (sdlColor(v[0].color).a != 255) continue;
+      const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
+      const SDL_FRect r{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+      // Whole pixels only, so that no rounding of the fill's edges can leave a row uncovered.
+      if (r.w * r.h >= kMinCoverPixels && whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h)) m_covers.push_back(r);
+    }
+  }
+}
+
+// Pages out of view sit far off the layout and are still in the list: the software rasteriser
+// would walk every one of their triangles only to clip them away.
+bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
+  const auto [a, b] = bounds(cmd, box);
   return b.x >= static_cast<float>(m_clip.x) && a.x <= static_cast<float>(m_clip.x + m_clip.w) &&
          b.y >= static_cast<float>(m_clip.y) && a.y <= static_cast<float>(m_clip.y + m_clip.h);
 }
@@ -265,6 +309,9 @@ bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
     int flip = SDL_FLIP_NONE;
     if ((v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((v[3].position.y < v[0].position.y) != (v[3].uv.y < v[0].uv.y)) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE && !tint && !isWhite(sc) && cmd.blend == BlendMode::Alpha &&
+        blitModulated(*cmd.image, src, dst, sc))
+      continue;
     if (flip == SDL_FLIP_NONE)
       SDL_RenderCopyF(m_renderer, copy, &src, &dst);
     else
@@ -318,6 +365,78 @@ void SdlRenderer::blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color c)
     }
   }
   SDL_UnlockSurface(m_target);
+}
+
+// Text is hundreds of colour-modulated glyph copies a frame, and SDL's software blit of a
+// modulated texture costs several times what their pixels need. This is its arithmetic, kept bit
+// for bit, for the unscaled copies glyphs are.
+bool SdlRenderer::blitModulated(const Image& image, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color c) {
+  if (!m_target || dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y) || static_cast<int>(dst.w) != src.w ||
+      static_cast<int>(dst.h) != src.h)
+    return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > image.width() || src.y + src.h > image.height()) return false;
+  const int dx = static_cast<int>(dst.x), dy = static_cast<int>(dst.y);
+  const int x0 = std::max({0, m_clip.x, dx}), x1 = std::min({m_target->w, m_clip.x + m_clip.w, dx + src.w});
+  const int y0 = std::max({0, m_clip.y, dy}), y1 = std::min({m_target->h, m_clip.y + m_clip.h, dy + src.h});
+  if (x0 >= x1 || y0 >= y1) return true;
+  SDL_RenderFlush(m_renderer);  // everything queued before lands first
+  SDL_LockSurface(m_target);
+  // Per channel, in SDL's order: source * modulation / 255; below full alpha the colour is
+  // multiplied by that alpha / 255; then source + destination * (255 - alpha) / 255. Every
+  // division truncates; (x + 1 + (x >> 8)) >> 8 is x / 255 for all products of two bytes.
+  const std::uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+  auto div255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  const __m128i mod =
+      _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
+                    static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto div255x = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  // Two pixels in 16-bit lanes B, G, R, A (the destination's byte order).
+  auto blend2 = [&](__m128i src, __m128i dst) {
+    __m128i sv = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    sv = div255x(_mm_mullo_epi16(sv, mod));
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // At full alpha x * 255 / 255 is x, so the premultiply needs no test; alpha keeps itself.
+    sv = div255x(_mm_mullo_epi16(sv, _mm_or_si128(_mm_andnot_si128(alphaLanes, sa), _mm_and_si128(alphaLanes, full))));
+    return _mm_add_epi16(sv, div255x(_mm_mullo_epi16(dst, _mm_sub_epi16(full, sa))));
+  };
+#endif
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* in =
+        image.pixels().data() + static_cast<std::ptrdiff_t>(src.y + y - dy) * image.width() + (src.x - dx);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_target->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * m_target->pitch);
+    int x = x0;
+#if defined(__SSE2__)
+    for (; x + 4 <= x1; x += 4) {  // four pixels a step
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+      auto* at = reinterpret_cast<__m128i*>(out + x);
+      const __m128i dp = _mm_loadu_si128(at);
+      const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+      const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+      _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < x1; ++x) {
+      const std::uint32_t p = in[x];  // 0xAABBGGRR
+      const std::uint32_t sa = div255((p >> 24) * ma);
+      std::uint32_t sr = div255((p & 0xFF) * mr), sg = div255(((p >> 8) & 0xFF) * mg);
+      std::uint32_t sb = div255(((p >> 16) & 0xFF) * mb);
+      sr = div255(sr * sa);
+      sg = div255(sg * sa);
+      sb = div255(sb * sa);
+      const std::uint32_t d = out[x], keep = 255 - sa;
+      const std::uint32_t da = sa + div255(keep * (d >> 24)), dr = sr + div255(keep * ((d >> 16) & 0xFF));
+      const std::uint32_t dg = sg + div255(keep * ((d >> 8) & 0xFF)), db = sb + div255(keep * (d & 0xFF));
+      out[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+  }
+  SDL_UnlockSurface(m_target);
+  return true;
 }
 
 void SdlRenderer::drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box) {

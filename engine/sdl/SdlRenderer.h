@@ -7,7 +7,8 @@
 // tinted copy and a translucent solid rect are drawn from cached textures made for that colour
 // (and size); cache entries unused for kUnusedFrames frames are dropped. Given the software
 // target's surface (offscreen), translucent solid rects are blended straight into its pixels,
-// which makes the scan-line pass several times cheaper. Main thread only.
+// which makes the scan-line pass several times cheaper, and unscaled colour-modulated copies (text)
+// are blended there too, with SDL's own arithmetic. Main thread only.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -55,6 +56,8 @@ class SdlRenderer {
   SDL_Texture* upload(const std::vector<std::uint32_t>& argb, int w, int h);
   void dropDeadTextures();
   void blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color color);
+  bool blitModulated(const Image& image, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
+  void findHidden(const DrawList& list, Letterbox box);
   bool overlapsClip(const DrawCommand& cmd, Letterbox box) const;
   void drawCommand(const DrawCommand& cmd, Letterbox box);
   bool drawAsRects(const DrawCommand& cmd, Letterbox box);
@@ -69,6 +72,8 @@ class SdlRenderer {
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)
   std::uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertices;  // reused across commands
+  std::vector<bool> m_hidden;          // this frame's commands wholly under a later opaque fill
+  std::vector<SDL_FRect> m_covers;     // the opaque fills found so far, reused
 };
 
 }  // namespace eng

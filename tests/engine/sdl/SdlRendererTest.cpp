@@ -157,6 +157,83 @@ TEST_F(SdlRendererTest, BlendingInPlaceOnTheSurfaceMatchesSdlsBlend) {
   EXPECT_LE(worst, 2);
 }
 
+// Text: unscaled copies out of a big atlas with the text's colour, blended on the surface, come out
+// exactly as SDL's own blit of the colour-modulated texture, partly off the layout edge too.
+TEST_F(SdlRendererTest, ColouredCopiesBlendedInPlaceMatchSdlsBlitExactly) {
+  constexpr int kW = 200, kH = 150;  // above the size that gets a tinted copy per colour
+  std::vector<std::uint32_t> pixels(std::size_t{kW} * kH);
+  std::uint32_t seed = 12345;
+  for (std::uint32_t& p : pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+    if ((seed >> 8) % 4 == 0) p |= 0xFF000000u;   // glyph insides
+    if ((seed >> 12) % 4 == 0) p &= 0x00FFFFFFu;  // and the empty space around them
+  }
+  auto atlas = std::make_shared<Image>(kW, kH, pixels);
+  DrawList list;
+  list.size = {400, 300};  // the surface's last rows lie beyond the layout
+  list.background = {0.1f, 0.6f, 0.3f, 1};
+  DrawCommand under;
+  for (int k = 0; k < 40; ++k)
+    under.addRect(static_cast<float>(k) * 10, 0, 5, 300, {0.9f, 0.2f, static_cast<float>(k) / 40, 1});
+  struct Copy {
+    float x, y, w, h;
+    Color color;
+  };
+  const Copy copies[] = {
+      {10, 10, 37, 23, {1, 0.5f, 0.25f, 1}},       // colour only, an odd width
+      {60, 10, 64, 64, {0.2f, 0.9f, 0.6f, 0.5f}},  // colour and alpha
+      {150, 40, 33, 50, {1, 1, 1, 0.3f}},          // alpha only
+      {-12, 120, 40, 30, {0.7f, 0.7f, 0.1f, 1}},   // past the left edge
+      {300, 280, 50, 45, {0, 0.3f, 1, 0.8f}},      // past the layout's bottom
+  };
+  DrawCommand text;
+  text.image = atlas;
+  for (const Copy& c : copies)
+    text.addQuad({{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}}, c.color,
+                 {10.0f / kW, 20.0f / kH}, {(10.0f + c.w) / kW, (20.0f + c.h) / kH});
+  list.commands = {under, text};
+
+  draw(list);  // through SDL's blitters
+  std::vector<std::uint32_t> reference(static_cast<const std::uint32_t*>(surface->pixels),
+                                       static_cast<const std::uint32_t*>(surface->pixels) + std::ptrdiff_t{400} * 400);
+  SdlRenderer inPlace(sdl, surface);
+  inPlace.draw(list, {});
+  SDL_RenderPresent(sdl);
+  int differing = 0;
+  for (int i = 0; i < 400 * 400; ++i)
+    differing += reference[static_cast<std::size_t>(i)] != static_cast<const std::uint32_t*>(surface->pixels)[i];
+  EXPECT_EQ(differing, 0);
+}
+
+// A dialog's opaque panel hides what lies wholly under it: that is not drawn (its image gets no
+// texture), while what reaches past the panel's edge, or lies under a translucent one, still shows.
+TEST_F(SdlRendererTest, WhatLiesWhollyUnderALaterOpaquePanelIsNotDrawn) {
+  auto sprite = std::make_shared<Image>(4, 4, std::vector<std::uint32_t>(16, Image::pack(255, 0, 0, 255)));
+  DrawList list;
+  list.size = {400, 400};
+  DrawCommand under, straddling, glass, panel;
+  under.image = sprite;
+  under.addRect(120, 120, 50, 50, {1, 1, 1, 1});
+  straddling.addRect(90, 250, 40, 20, {0, 0, 1, 1});  // from x 90 to 130, past the panel's left edge
+  glass.addRect(300, 300, 50, 50, {1, 1, 0, 1});
+  panel.addRect(100, 100, 200, 200, {0, 1, 0, 1});
+  DrawCommand veil;
+  veil.addRect(290, 290, 100, 100, {0, 0, 0, 0.5f});  // translucent: hides nothing
+  list.commands = {under, straddling, glass, panel, veil};
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 1);  // the veil's solid, not the sprite's
+  expectColor(at(140, 140), 0, 255, 0);
+  expectColor(at(95, 260), 0, 0, 255);
+  expectColor(at(110, 260), 0, 255, 0);
+  expectColor(at(320, 320), 128, 128, 0);
+
+  list.commands[3].vertices[0].position.x = 100.5f;  // a panel off the pixel grid covers no whole pixels
+  list.commands[3].vertices[3].position.x = 100.5f;
+  draw(list);
+  EXPECT_EQ(renderer->textureCount(), 2);
+}
+
 // An image grown in place (a glyph atlas page) is drawn with its new pixels, plain and tinted,
 // and keeps its one texture.
 TEST_F(SdlRendererTest, AGrownImageIsUploadedAgain) {
