@@ -11,43 +11,9 @@
 # Usage: whole_run.sh EMBERARK. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 exe=${1:?usage: whole_run.sh EMBERARK}
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs the xvfb and xdotool packages)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-log=$work/play.log
-fail() {
-  echo "FAIL: $*"
-  [ ! -f "$log" ] || { echo "--- the game's log:"; cat "$log"; }
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-export EMBERARK_DATA="$work/data"  # fresh: a first start, with the consent panel
-# As in the other real-window tests: the libraries SDL loads for a real window leave allocations
-# at exit that no suppression can name; the headless tests check the game's own leaks.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# shellcheck source=tests/window/window_test.sh
+. "$(dirname "$0")/window_test.sh"
+window_test_start 1920x1080  # EMBERARK_DATA is fresh: a first start, with the consent panel
 
 # The default window, as `scripts/play` opens it; the frame bound only ends a run left behind.
 "$exe" play --frames 60000 >"$log" 2>&1 &
@@ -55,13 +21,7 @@ game_pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
 read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
 
-# Layout pixels (1920x1080, y down, as game/content places the controls) to window pixels, through
-# the same letterbox fit the game uses.
-at() {
-  awk -v W="$width" -v H="$height" -v x="$1" -v y="$2" 'BEGIN {
-    s = W / 1920; if (H / 1080 < s) s = H / 1080
-    printf "%d %d", (W - 1920 * s) / 2 + x * s, (H - 1080 * s) / 2 + y * s }'
-}
+at() { layout_to_window "$width" "$height" "$1" "$2"; }
 # shellcheck disable=SC2046  # at gives two numbers
 move() { xdotool mousemove --window "$wid" $(at "$1" "$2"); }
 # A finger lifted and one put down in the very next frame is the same touch moved, so taps stay a

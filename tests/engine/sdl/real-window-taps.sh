@@ -7,44 +7,9 @@
 # Usage: real-window-taps.sh EMBERARK. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 exe=${1:?usage: real-window-taps.sh EMBERARK}
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup installs the xvfb and xdotool packages)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ ! -f "$work/play.log" ] || { echo "--- the game's log:"; cat "$work/play.log"; }
-  exit 1
-}
-
-# One screen that holds every window below. -displayfd: the server takes a free display number
-# itself, so tests running side by side never race for one.
-Xvfb -displayfd 3 -screen 0 2400x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export EMBERARK_DATA="$work/data"  # the player's own preferences stay untouched
-# In the sanitizer build: the D-Bus and display libraries SDL loads for a real window leave a few
-# allocations at exit, some in modules already unloaded that no suppression can name. The
-# headless tests check the game's own leaks; here the other checks stay on.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# shellcheck source=tests/window/window_test.sh
+. "$(dirname "$0")/../../window/window_test.sh"
+window_test_start 2400x1200  # one screen that holds every window below
 
 # The tabs' centres in layout pixels (1920x1080, origin top-left), as game/content/ChromeTemplates.cpp
 # places them: one column at x 110, 213 apart from y 117.
@@ -53,7 +18,7 @@ tab_x=110
 
 pages_seen() {  # COUNT TENTHS: whether the game wrote that many page lines within TENTHS of a second
   for _ in $(seq "$2"); do
-    [ "$(grep -c '^emberark play: page ' "$work/play.log")" -ge "$1" ] && return 0
+    [ "$(grep -c '^emberark play: page ' "$log")" -ge "$1" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
     sleep 0.1
   done
@@ -66,9 +31,7 @@ wait_for_pages() {  # COUNT: until the game has written that many page lines (10
 # Clicks the window pixel of a layout pixel, through the same fit the game uses.
 click_layout() {  # X Y
   local at
-  at=$(awk -v W="$width" -v H="$height" -v x="$1" -v y="$2" 'BEGIN {
-    s = W / 1920; if (H / 1080 < s) s = H / 1080
-    printf "%d %d", (W - 1920 * s) / 2 + x * s, (H - 1080 * s) / 2 + y * s }')
+  at=$(layout_to_window "$width" "$height" "$1" "$2")
   # shellcheck disable=SC2086  # two numbers
   xdotool mousemove --window "$wid" $at click 1
 }
@@ -83,8 +46,8 @@ for size in 1920x1080 2400x1080 1600x1200; do
   echo "== $size"
   width=${size%x*}
   height=${size#*x}
-  rm -f "$work/play.log"
-  "$exe" play --window "$size" --level 2_1_0 --page ENGINEROOM --agreed --frames 7200 2>"$work/play.log" &
+  rm -f "$log"
+  "$exe" play --window "$size" --level 2_1_0 --page ENGINEROOM --agreed --frames 7200 2>"$log" &
   game_pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
   wait_for_pages 1  # --page selected the reactor's tab: the scene is built and taking input
@@ -109,7 +72,7 @@ for size in 1920x1080 2400x1080 1600x1200; do
     done
     wait_for_pages "${#expected[@]}"
   done
-  got=$(sed -n 's/^emberark play: page //p' "$work/play.log" | tr '\n' ' ')
+  got=$(sed -n 's/^emberark play: page //p' "$log" | tr '\n' ' ')
   [ "$got" = "${expected[*]} " ] || fail "pages entered at $size: $got; expected: ${expected[*]}"
 
   kill -TERM "$game_pid"  # SDL turns it into a quit: the game closes as from the window's button
