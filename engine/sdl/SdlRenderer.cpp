@@ -45,6 +45,14 @@ bool alignedOneColour(const Vertex* v) {
          near(v[2].position.y, v[3].position.y) && near(v[3].position.x, v[0].position.x) && v[0].color == v[1].color &&
          v[0].color == v[2].color && v[0].color == v[3].color;
 }
+
+// True when the command is drawn as rects (fills or copies) rather than as triangles.
+bool drawnAsRects(const DrawCommand& cmd) {
+  if (!isQuadList(cmd)) return false;
+  for (std::size_t q = 0; q < cmd.vertices.size() / 4; ++q)
+    if (!alignedOneColour(&cmd.vertices[q * 4])) return false;
+  return true;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget) : m_renderer(renderer) {
@@ -88,16 +96,20 @@ void toTintedArgb(const Image& image, SDL_Color tint, std::vector<std::uint32_t>
 }
 }  // namespace
 
-SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
-  if (auto it = m_textures.find(image->id()); it != m_textures.end()) {
-    CachedTexture& cached = it->second;
-    if (cached.version != image->version()) {  // a growing image gained pixels since
-      toArgb(*image, m_argb);
-      SDL_UpdateTexture(cached.texture, nullptr, m_argb.data(), image->width() * 4);
-      cached.version = image->version();
-    }
-    return cached.texture;
+// A growing image (a glyph atlas page) that gained pixels since its upload is uploaded again.
+template <class Convert>
+SDL_Texture* SdlRenderer::current(CachedTexture& cached, const Image& image, Convert convert) {
+  if (cached.version != image.version()) {
+    convert(m_argb);
+    SDL_UpdateTexture(cached.texture, nullptr, m_argb.data(), image.width() * 4);
+    cached.version = image.version();
   }
+  return cached.texture;
+}
+
+SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
+  if (auto it = m_textures.find(image->id()); it != m_textures.end())
+    return current(it->second, *image, [&](std::vector<std::uint32_t>& argb) { toArgb(*image, argb); });
   toArgb(*image, m_argb);
   SDL_Texture* tex = upload(m_argb, image->width(), image->height());
   if (tex) m_textures.emplace(image->id(), CachedTexture{image, tex, 0, image->version()});
@@ -107,14 +119,8 @@ SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Image>& image) {
 SDL_Texture* SdlRenderer::tinted(const std::shared_ptr<const Image>& image, SDL_Color tint) {
   const auto key = std::make_pair(image->id(), packed(tint));
   if (auto it = m_tinted.find(key); it != m_tinted.end()) {
-    CachedTexture& cached = it->second;
-    cached.lastUsed = m_frame;
-    if (cached.version != image->version()) {
-      toTintedArgb(*image, tint, m_argb);
-      SDL_UpdateTexture(cached.texture, nullptr, m_argb.data(), image->width() * 4);
-      cached.version = image->version();
-    }
-    return cached.texture;
+    it->second.lastUsed = m_frame;
+    return current(it->second, *image, [&](std::vector<std::uint32_t>& argb) { toTintedArgb(*image, tint, argb); });
   }
   toTintedArgb(*image, tint, m_argb);
   SDL_Texture* tex = upload(m_argb, image->width(), image->height());
@@ -166,9 +172,9 @@ void SdlRenderer::draw(const DrawList& list, Letterbox box) {
   m_clip = {static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
             static_cast<int>(std::lround(to.x - from.x)), static_cast<int>(std::lround(to.y - from.y))};
   SDL_RenderSetClipRect(m_renderer, &m_clip);
-  findHidden(list, box);
+  findSkipped(list, box);
   for (std::size_t i = 0; i < list.commands.size(); ++i)
-    if (!m_hidden[i]) drawCommand(list.commands[i], box);
+    if (!m_skipped[i]) drawCommand(list.commands[i], box);
 }
 
 namespace {
@@ -184,51 +190,43 @@ std::pair<Vec2, Vec2> bounds(const DrawCommand& cmd, Letterbox box) {
 }
 }  // namespace
 
-// A dialog is an opaque panel filled over a veil and the page under it: a command wholly beneath a
-// later opaque rect fill would be overwritten pixel for pixel, so it is not drawn at all.
-void SdlRenderer::findHidden(const DrawList& list, Letterbox box) {
+// Two kinds of command are not drawn at all. Pages out of view sit far off the layout and are
+// still in the list: the software rasteriser would walk every one of their triangles only to clip
+// them away. And a dialog is an opaque panel filled over a veil and the page under it: a command
+// wholly beneath a later opaque rect fill would be overwritten pixel for pixel.
+void SdlRenderer::findSkipped(const DrawList& list, Letterbox box) {
   constexpr std::size_t kMaxCovers = 32;         // bounds the test per command
   constexpr float kMinCoverPixels = 64.0f * 64;  // smaller rects rarely cover anything
-  m_hidden.assign(list.commands.size(), false);
+  m_skipped.assign(list.commands.size(), true);
   m_covers.clear();
   auto whole = [](float v) { return v == std::floor(v); };
   for (std::size_t i = list.commands.size(); i-- > 0;) {
     const DrawCommand& cmd = list.commands[i];
     if (cmd.indices.empty()) continue;
-    if (!m_covers.empty()) {
-      // A pixel's margin: rasterising and rounding to pixels never reach further than that.
-      const auto [a, b] = bounds(cmd, box);
-      const float x0 = std::floor(a.x) - 1, y0 = std::floor(a.y) - 1, x1 = std::ceil(b.x) + 1, y1 = std::ceil(b.y) + 1;
-      m_hidden[i] = std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_FRect& c) {
-        return c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1;
-      });
-      if (m_hidden[i]) continue;
-    }
-    if (cmd.image || cmd.blend != BlendMode::Alpha || m_covers.size() >= kMaxCovers || !isQuadList(cmd)) continue;
-    const std::size_t quads = cmd.vertices.size() / 4;
-    bool fills = true;  // drawn as rect fills, not as triangles
-    for (std::size_t q = 0; q < quads && fills; ++q) fills = alignedOneColour(&cmd.vertices[q * 4]);
-    for (std::size_t q = 0; fills && q < quads && m_covers.size() < kMaxCovers; ++q) {
+    const auto [a, b] = bounds(cmd, box);
+    if (b.x < static_cast<float>(m_clip.x) || a.x > static_cast<float>(m_clip.x + m_clip.w) ||
+        b.y < static_cast<float>(m_clip.y) || a.y > static_cast<float>(m_clip.y + m_clip.h))
+      continue;
+    // A pixel's margin: rasterising and rounding to pixels never reach further than that.
+    const float x0 = std::floor(a.x) - 1, y0 = std::floor(a.y) - 1, x1 = std::ceil(b.x) + 1, y1 = std::ceil(b.y) + 1;
+    if (std::any_of(m_covers.begin(), m_covers.end(),
+                    [&](const SDL_FRect& c) { return c.x <= x0 && c.y <= y0 && c.x + c.w >= x1 && c.y + c.h >= y1; }))
+      continue;
+    m_skipped[i] = false;
+    if (cmd.image || cmd.blend != BlendMode::Alpha || m_covers.size() >= kMaxCovers || !drawnAsRects(cmd)) continue;
+    for (std::size_t q = 0; q < cmd.vertices.size() / 4 && m_covers.size() < kMaxCovers; ++q) {
       const Vertex* v = &cmd.vertices[q * 4];
       if (sdlColor(v[0].color).a != 255) continue;
-      const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
-      const SDL_FRect r{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+      const Vec2 p = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
+      const SDL_FRect r{std::min(p.x, c.x), std::min(p.y, c.y), std::fabs(c.x - p.x), std::fabs(c.y - p.y)};
       // Whole pixels only, so that no rounding of the fill's edges can leave a row uncovered.
       if (r.w * r.h >= kMinCoverPixels && whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h)) m_covers.push_back(r);
     }
   }
 }
 
-// Pages out of view sit far off the layout and are still in the list: the software rasteriser
-// would walk every one of their triangles only to clip them away.
-bool SdlRenderer::overlapsClip(const DrawCommand& cmd, Letterbox box) const {
-  const auto [a, b] = bounds(cmd, box);
-  return b.x >= static_cast<float>(m_clip.x) && a.x <= static_cast<float>(m_clip.x + m_clip.w) &&
-         b.y >= static_cast<float>(m_clip.y) && a.y <= static_cast<float>(m_clip.y + m_clip.h);
-}
-
 void SdlRenderer::drawCommand(const DrawCommand& cmd, Letterbox box) {
-  if (cmd.indices.empty() || !overlapsClip(cmd, box)) return;
+  if (cmd.indices.empty()) return;
   SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(cmd.blend));
   if (drawAsRects(cmd, box)) return;
   SDL_Texture* tex = nullptr;
@@ -241,10 +239,8 @@ void SdlRenderer::drawCommand(const DrawCommand& cmd, Letterbox box) {
 }
 
 bool SdlRenderer::drawAsRects(const DrawCommand& cmd, Letterbox box) {
-  if (!isQuadList(cmd)) return false;
+  if (!drawnAsRects(cmd)) return false;
   const std::size_t quads = cmd.vertices.size() / 4;
-  for (std::size_t q = 0; q < quads; ++q)
-    if (!alignedOneColour(&cmd.vertices[q * 4])) return false;
 
   auto dstOf = [&](const Vertex* v) {
     const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);

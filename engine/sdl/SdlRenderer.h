@@ -57,8 +57,9 @@ class SdlRenderer {
   void dropDeadTextures();
   void blendInPlace(const std::vector<SDL_FRect>& rects, SDL_Color color);
   bool blitModulated(const Image& image, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
-  void findHidden(const DrawList& list, Letterbox box);
-  bool overlapsClip(const DrawCommand& cmd, Letterbox box) const;
+  template <class Convert>
+  SDL_Texture* current(CachedTexture& cached, const Image& image, Convert convert);
+  void findSkipped(const DrawList& list, Letterbox box);
   void drawCommand(const DrawCommand& cmd, Letterbox box);
   bool drawAsRects(const DrawCommand& cmd, Letterbox box);
   void drawGeometry(const DrawCommand& cmd, SDL_Texture* tex, Letterbox box);
@@ -72,7 +73,7 @@ class SdlRenderer {
   std::map<std::tuple<int, int, std::uint32_t>, CachedTexture> m_solids;      // (w, h, RGBA)
   std::uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertices;  // reused across commands
-  std::vector<bool> m_hidden;          // this frame's commands wholly under a later opaque fill
+  std::vector<bool> m_skipped;         // this frame's commands off the layout or under a later opaque fill
   std::vector<SDL_FRect> m_covers;     // the opaque fills found so far, reused
 };
 
