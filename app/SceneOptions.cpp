@@ -166,9 +166,6 @@ void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateDa
   world.loadSceneNow(ember::kGameSceneIndex);
 }
 
-}  // namespace
-
-namespace {
 // A level is always shown on some page: with no tab current no page root has left the view, and
 // every page would show at once.
 std::string levelPage(const SceneOptions& o) {

@@ -38,13 +38,12 @@ class Component : public Referent {
   virtual void onCreate() {}  // once, when first active (inside the creating call, or after a builder)
   virtual void onEnable() {}  // after onCreate and on every re-enable
   virtual void onStart() {}   // once, in the Start phase of the frame after creation
-  // The per-frame hooks. Their empty defaults mark the component, so the world stops calling a
-  // hook its class does not have: a scene holds many components and few of them tick.
-  virtual void onFixedUpdate() { m_emptyHooks |= kFixedUpdateHook; }  // every fixed step
-  virtual void onUpdate() { m_emptyHooks |= kUpdateHook; }            // every frame
-  virtual void onLateUpdate() {
-    m_emptyHooks |= kLateUpdateHook;
-  }                            // every frame, after all per-frame hooks and routines
+  // The per-frame hooks: every fixed step, every frame, and every frame after all per-frame hooks
+  // and routines. Their empty defaults mark the component, so the world stops calling a hook its
+  // class does not have: a scene holds many components and few of them tick.
+  virtual void onFixedUpdate() { m_emptyHooks |= kFixedUpdateHook; }
+  virtual void onUpdate() { m_emptyHooks |= kUpdateHook; }
+  virtual void onLateUpdate() { m_emptyHooks |= kLateUpdateHook; }
   virtual void onDisable() {}  // when disabled, deactivated, or before onDestroy
   virtual void onDestroy() {}  // once, at the end of the frame of destruction (only if created)
 

@@ -30,6 +30,17 @@ class SdlRendererTest : public ::testing::Test {
     renderer->draw(list, box);
     SDL_RenderPresent(sdl);
   }
+  // Draws the list through SDL's blitters and returns that picture; then draws it again with a
+  // renderer that blends on the surface itself, which leaves its picture on the surface.
+  std::vector<std::uint32_t> drawnBySdlThenInPlace(const DrawList& list) {
+    draw(list);
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    std::vector<std::uint32_t> bySdl(pixels, pixels + std::ptrdiff_t{400} * 400);
+    SdlRenderer inPlace(sdl, surface);
+    inPlace.draw(list, {});
+    SDL_RenderPresent(sdl);
+    return bySdl;
+  }
   SDL_Color at(int x, int y) {
     const auto* row =
         static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
@@ -141,12 +152,7 @@ TEST_F(SdlRendererTest, BlendingInPlaceOnTheSurfaceMatchesSdlsBlend) {
   bands.addRect(100.25f, 100, 150, 150.5f, {1, 0.5f, 0, 0.6f});
   list.commands = {under, bands};
 
-  draw(list);  // through SDL's blitters
-  std::vector<std::uint32_t> reference(static_cast<const std::uint32_t*>(surface->pixels),
-                                       static_cast<const std::uint32_t*>(surface->pixels) + std::ptrdiff_t{400} * 400);
-  SdlRenderer inPlace(sdl, surface);
-  inPlace.draw(list, {});
-  SDL_RenderPresent(sdl);
+  const std::vector<std::uint32_t> reference = drawnBySdlThenInPlace(list);
   int worst = 0;
   for (int i = 0; i < 400 * 400; ++i)
     for (int shift : {0, 8, 16}) {
@@ -194,12 +200,7 @@ TEST_F(SdlRendererTest, ColouredCopiesBlendedInPlaceMatchSdlsBlitExactly) {
                  {10.0f / kW, 20.0f / kH}, {(10.0f + c.w) / kW, (20.0f + c.h) / kH});
   list.commands = {under, text};
 
-  draw(list);  // through SDL's blitters
-  std::vector<std::uint32_t> reference(static_cast<const std::uint32_t*>(surface->pixels),
-                                       static_cast<const std::uint32_t*>(surface->pixels) + std::ptrdiff_t{400} * 400);
-  SdlRenderer inPlace(sdl, surface);
-  inPlace.draw(list, {});
-  SDL_RenderPresent(sdl);
+  const std::vector<std::uint32_t> reference = drawnBySdlThenInPlace(list);
   int differing = 0;
   for (int i = 0; i < 400 * 400; ++i)
     differing += reference[static_cast<std::size_t>(i)] != static_cast<const std::uint32_t*>(surface->pixels)[i];
