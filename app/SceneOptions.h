@@ -42,7 +42,7 @@ inline constexpr const char* kSceneOptionsHelp =
     "                 player meets it)\n"
     "  --level ID     the game scene with a run begun and that level entered (a LevelID, like 2_1_0)\n"
     "  --page NAME    with --level: select the page through its tab (NAVIGATION, ENGINEERROOM,\n"
-    "                 ENGINEROOM, LAB; default NAVIGATION, with --react ENGINEROOM)\n"
+    "                 ENGINEROOM, LAB, MAINMENU; default NAVIGATION, with --react ENGINEROOM)\n"
     "  --react        with --level: start the level's reaction\n"
     "  --seed N       with --level: the run's seed (default 1)\n"
     "  --platform P   the game's first scene on platform default or taptap (default: scene.json's)\n"

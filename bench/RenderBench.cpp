@@ -99,7 +99,9 @@ void BM_ReactorPageAtRestFrame(benchmark::State& state) {
   for (auto _ : state) world->runFrame();
   state.SetLabel("reactor page at rest after a reaction, 1920x1080 software");
 }
-BENCHMARK(BM_ReactorPageAtRestFrame)->Unit(benchmark::kMillisecond);
+// A fixed count of iterations runs the function once: the library would otherwise call it again to
+// choose a count, each call playing the whole replay before its first timed frame.
+BENCHMARK(BM_ReactorPageAtRestFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -117,6 +119,9 @@ void BM_PageAtRestFrame(benchmark::State& state) {
   for (auto _ : state) world->runFrame();
   state.SetLabel(std::string(page) + " page at rest, 1920x1080 software");
 }
-BENCHMARK(BM_PageAtRestFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageAtRestFrame)
+    ->DenseRange(0, 2)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);  // set up once, as above
 
 }  // namespace

@@ -21,14 +21,6 @@ RectTransform* RectTransform::create(std::string name, Object* parent) {
 Vec2 RectTransform::offsetMin() const { return m_anchoredPosition - mul(m_sizeDelta, m_pivot); }
 Vec2 RectTransform::offsetMax() const { return m_anchoredPosition + mul(m_sizeDelta, Vec2{1, 1} - m_pivot); }
 
-void RectTransform::setAnchorMin(Vec2 v) {
-  m_anchorMin = v;
-  apply();
-}
-void RectTransform::setAnchorMax(Vec2 v) {
-  m_anchorMax = v;
-  apply();
-}
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
   m_anchorMin = min;
   m_anchorMax = max;

@@ -25,16 +25,11 @@ class RectTransform final : public Component {
   // A new object with a RectTransform under parent (null: a root, for a canvas).
   static RectTransform* create(std::string name, Object* parent);
 
-  Vec2 anchorMin() const { return m_anchorMin; }
-  Vec2 anchorMax() const { return m_anchorMax; }
   Vec2 pivot() const { return m_pivot; }
   Vec2 anchoredPosition() const { return m_anchoredPosition; }  // pivot from the anchors' reference point
-  Vec2 sizeDelta() const { return m_sizeDelta; }                // size minus the anchors' span
   Vec2 offsetMin() const;                                       // bottom-left corner from the min anchor
   Vec2 offsetMax() const;                                       // top-right corner from the max anchor
 
-  void setAnchorMin(Vec2 v);
-  void setAnchorMax(Vec2 v);
   void setAnchors(Vec2 min, Vec2 max);
   void setPivot(Vec2 v);  // keeps the anchored position: the rectangle moves around the pivot
   void setAnchoredPosition(Vec2 v);

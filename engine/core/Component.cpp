@@ -21,6 +21,4 @@ RoutineHandle Component::startRoutine(Routine routine) {
 
 void Component::stopRoutine(RoutineHandle handle) { m_object->world().stopRoutine(handle); }
 
-void Component::stopAllRoutines() { m_object->world().stopRoutines(*this); }
-
 }  // namespace eng

@@ -32,7 +32,6 @@ class Component : public Referent {
   // Runs the routine synchronously to its first wait, then in the Routines phase of later frames.
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(RoutineHandle handle);
-  void stopAllRoutines();
 
  protected:
   virtual void onCreate() {}  // once, when first active (inside the creating call, or after a builder)

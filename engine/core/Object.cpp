@@ -56,12 +56,6 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
   if (wasActive != nowActive) m_world->onActiveChanged(this, nowActive);
 }
 
-int Object::siblingIndex() const {
-  if (!m_parent) return 0;
-  auto& s = m_parent->m_children;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 void Object::setSiblingIndex(int index) {
   if (!m_parent) return;
   auto& s = m_parent->m_children;

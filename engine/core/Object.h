@@ -32,11 +32,10 @@ class Object final : public Referent {
   void setPosition(Vec3 worldPosition);
   Vec3 localScale() const { return m_localScale; }
   void setLocalScale(Vec3 s) { m_localScale = s; }
-  Vec3 lossyScale() const;                                 // product of the scales up to the root
-  float localRotation() const { return m_localRotation; }  // degrees about z, for drawing only
-  void setLocalRotation(float degrees) { m_localRotation = degrees; }
-  Vec3 transformPoint(Vec3 local) const;         // local space of this object -> world
-  Vec3 inverseTransformPoint(Vec3 world) const;  // world -> local space of this object
+  Vec3 lossyScale() const;                                             // product of the scales up to the root
+  void setLocalRotation(float degrees) { m_localRotation = degrees; }  // degrees about z, for drawing only
+  Vec3 transformPoint(Vec3 local) const;                               // local space of this object -> world
+  Vec3 inverseTransformPoint(Vec3 world) const;                        // world -> local space of this object
 
   // --- hierarchy
   Object* parent() const { return m_parent; }
@@ -45,9 +44,7 @@ class Object final : public Referent {
   // Children in sibling order; valid until the hierarchy changes.
   const std::vector<Object*>& children() const { return m_children; }
   Object* child(std::size_t index) const { return m_children.at(index); }
-  int siblingIndex() const;
   void setSiblingIndex(int index);
-  void setAsLastSibling() { setSiblingIndex(1 << 30); }
   Object* findChild(std::string_view name) const;  // direct children only
 
   // --- activation

@@ -23,7 +23,6 @@ class HeadlessBackend final : public Backend {
   Vec2 screenSize() const override { return m_screen; }
   void openURL(const std::string& url) override { m_openedUrls.push_back(url); }
 
-  void setStep(double step) { m_step = step; }
   void setScreenSize(Vec2 size) { m_screen = size; }
 
   // --- injected input, applied at the next Input phase

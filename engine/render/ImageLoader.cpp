@@ -2,6 +2,8 @@
 
 #include "engine/render/ImageLoader.h"
 
+#include <utility>
+
 namespace eng {
 
 namespace {
@@ -11,7 +13,9 @@ std::shared_ptr<ImageLoader>& loaderSlot() {
 }
 }  // namespace
 
-void setImageLoader(std::shared_ptr<ImageLoader> loader) { loaderSlot() = std::move(loader); }
+std::shared_ptr<ImageLoader> setImageLoader(std::shared_ptr<ImageLoader> loader) {
+  return std::exchange(loaderSlot(), std::move(loader));
+}
 ImageLoader* imageLoader() { return loaderSlot().get(); }
 
 }  // namespace eng

@@ -17,8 +17,9 @@ class ImageLoader {
   virtual std::shared_ptr<Image> load(const std::filesystem::path& file) = 0;
 };
 
-// The process-wide loader; null until one is installed. Installing replaces the previous one.
-void setImageLoader(std::shared_ptr<ImageLoader> loader);
+// The process-wide loader; null until one is installed. Installing replaces the previous one,
+// which it returns (so a scope can put it back).
+std::shared_ptr<ImageLoader> setImageLoader(std::shared_ptr<ImageLoader> loader);
 ImageLoader* imageLoader();  // valid until the next setImageLoader
 
 }  // namespace eng

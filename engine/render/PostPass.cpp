@@ -43,8 +43,6 @@ std::map<std::string, Pass, std::less<>>& passes() {
 
 void addShader(std::string name, Pass pass) { passes()[std::move(name)] = std::move(pass); }
 
-bool hasShader(std::string_view name) { return passes().find(name) != passes().end(); }
-
 void emit(const Material& material, DrawContext& ctx) {
   auto it = passes().find(material.shader());
   if (it == passes().end()) {

@@ -20,7 +20,6 @@ namespace eng::PostPass {
 using Pass = std::function<void(const Material& material, DrawContext& ctx)>;
 
 void addShader(std::string name, Pass pass);  // replaces a pass of the same name
-bool hasShader(std::string_view name);
 // Throws UsageError for a shader with no pass, naming the known ones.
 void emit(const Material& material, DrawContext& ctx);
 

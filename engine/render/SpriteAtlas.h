@@ -27,7 +27,6 @@ class SpriteAtlas {
   // The sprite of that name, or nullptr when the atlas has none (the caller decides what to say).
   std::shared_ptr<const Sprite> sprite(std::string_view name) const;
   std::vector<std::string> names() const;  // sorted
-  int spriteCount() const { return static_cast<int>(m_sprites.size()); }
 
   explicit SpriteAtlas(std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites)
       : m_sprites(std::move(sprites)) {}

@@ -6,11 +6,12 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlImageLoader.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <png.h>
 #include <stdexcept>
 #include <vector>
 
@@ -44,45 +45,46 @@ OffscreenBackend::~OffscreenBackend() {
 
 void OffscreenBackend::draw(World& world) {
   const DrawList list = buildDrawList(world, m_layout);
-  m_lastCommands = list.commands.size();
   m_renderer->draw(list, m_box);
   SDL_RenderPresent(m_sdlRenderer);  // the software renderer flushes its queue onto the surface here
 }
 
 namespace {
 
-// SDL_image does not report a failed write of its file (a full disk, /dev/full): the PNG is
-// encoded into memory here and written with every step checked.
-std::size_t appendToBuffer(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
-  auto* buffer = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  buffer->insert(buffer->end(), bytes, bytes + size * count);
-  return count;
-}
-
-Sint64 noSize(SDL_RWops*) { return -1; }
-Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
-std::size_t noRead(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
-
-int closeBuffer(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
+// A shot is read once, by eye or by a test: libpng's fast mode writes every row with one fixed
+// filter and deflates lightly. Trying every filter on every row and deflating hard was most of a
+// shot's time. Encoded into memory first, so that every step of the file write can be checked.
+std::vector<unsigned char> encodePng(const SDL_Surface& rgba, const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(rgba.w);
+  image.height = static_cast<png_uint_32>(rgba.h);
+  image.format = PNG_FORMAT_RGBA;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  std::vector<unsigned char> out(PNG_IMAGE_PNG_SIZE_MAX(image));  // the bound libpng gives: one encode
+  png_alloc_size_t size = out.size();
+  const bool ok = png_image_write_to_memory(&image, out.data(), &size, /*convert_to_8_bit=*/0, rgba.pixels,
+                                            static_cast<png_int_32>(rgba.pitch), nullptr) != 0;
+  const std::string message = image.message;
+  png_image_free(&image);
+  if (!ok) throw std::runtime_error("cannot encode the PNG for \"" + file.string() + "\": " + message);
+  out.resize(size);
+  return out;
 }
 
 }  // namespace
 
 void OffscreenBackend::savePng(const std::filesystem::path& file) const {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) throw std::runtime_error(std::string("frame copy: ") + SDL_GetError());
   std::vector<unsigned char> png;
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) throw std::runtime_error(std::string("PNG buffer: ") + SDL_GetError());
-  rw->hidden.unknown.data1 = &png;
-  rw->size = noSize;
-  rw->seek = noSeek;
-  rw->read = noRead;
-  rw->write = appendToBuffer;
-  rw->close = closeBuffer;
-  if (IMG_SavePNG_RW(m_surface, rw, /*freedst=*/1) != 0)
-    throw std::runtime_error("cannot encode the PNG for \"" + file.string() + "\": " + IMG_GetError());
+  try {
+    png = encodePng(*rgba, file);
+  } catch (...) {
+    SDL_FreeSurface(rgba);
+    throw;
+  }
+  SDL_FreeSurface(rgba);
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) throw std::runtime_error("cannot write \"" + file.string() + "\": " + std::strerror(errno));
   const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();

@@ -40,7 +40,6 @@ class OffscreenBackend final : public PictureBackend {
   // The last drawn frame. Throws std::runtime_error with SDL's reason when the file cannot be written.
   void savePng(const std::filesystem::path& file) const override;
   std::shared_ptr<Image> frame() const;  // a copy, RGBA
-  std::size_t lastCommandCount() const { return m_lastCommands; }
   const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
 
  private:
@@ -51,7 +50,6 @@ class OffscreenBackend final : public PictureBackend {
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_sdlRenderer = nullptr;
   std::unique_ptr<SdlRenderer> m_renderer;
-  std::size_t m_lastCommands = 0;
   std::vector<std::string> m_openedUrls;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/test/ScopedState.h"
 #include "engine/test/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,7 @@ TEST(Resources, TextIsCachedMissingIsNullAndEscapesAreRefused) {
   const auto root = game.dataFolder() / "assets";
   std::filesystem::create_directories(root / "Config");
   std::ofstream(root / "Config/a.json") << "[1]";
-  const auto previous = eng::Resources::root();
-  eng::Resources::setRoot(root);
+  const eng::test::ScopedResourceRoot scopedRoot(root);
   auto first = eng::Resources::loadText("Config/a");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text, "[1]");
@@ -57,7 +57,6 @@ TEST(Resources, TextIsCachedMissingIsNullAndEscapesAreRefused) {
     EXPECT_EQ(eng::Resources::loadText(bad), nullptr);
   }
   EXPECT_TRUE(game.logContains("refused"));
-  eng::Resources::setRoot(previous);
 }
 
 TEST(Random, RangesKeepTheirEnds) {

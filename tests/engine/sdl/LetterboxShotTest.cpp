@@ -11,6 +11,7 @@
 #include "engine/render/Palette.h"
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
+#include "engine/test/ScopedState.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,7 @@ int worstChannelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 TEST(LetterboxShot, LayoutDrawnTheSameInsideAndBandsInTheBackgroundColour) {
-  const std::filesystem::path oldRoot = Resources::root();
-  Resources::setRoot(std::filesystem::path(EMBER_SOURCE_DIR) / "assets");
+  const test::ScopedResourceRoot scopedRoot(std::filesystem::path(EMBER_SOURCE_DIR) / "assets");
   Log::setEcho(false);
   const auto plain = shoot({1920, 1080});
   struct Case {
@@ -88,7 +88,6 @@ TEST(LetterboxShot, LayoutDrawnTheSameInsideAndBandsInTheBackgroundColour) {
     EXPECT_EQ(bandFaults, 0) << "band pixels not in the background colour";
     EXPECT_LE(strayPixels, kMaxStrayPixels) << "layout pixels unlike the 1920x1080 picture's";
   }
-  Resources::setRoot(oldRoot);
   Log::setEcho(true);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/PrimitivesScene.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,7 @@ Difference compare(const Image& a, const Image& b) {
 TEST(PrimitivesShot, MatchesTheStoredImage) {
   const fs::path golden = fs::path(EMBER_SOURCE_DIR) / "tests/engine/golden/primitives.png";
   const fs::path actual = fs::path(::testing::TempDir()) / "primitives-actual.png";
-  const fs::path oldRoot = Resources::root();
-  Resources::setRoot(fs::path(EMBER_SOURCE_DIR) / "assets");
+  const test::ScopedResourceRoot scopedRoot(fs::path(EMBER_SOURCE_DIR) / "assets");
   Log::setEcho(false);
 
   auto backend = std::make_unique<OffscreenBackend>();
@@ -65,12 +65,10 @@ TEST(PrimitivesShot, MatchesTheStoredImage) {
     offscreen.savePng(actual);
     if (const char* update = std::getenv("EMBER_UPDATE_GOLDEN"); update && *update) {
       offscreen.savePng(golden);
-      Resources::setRoot(oldRoot);
       Log::setEcho(true);
       GTEST_SKIP() << "stored a new reference image at " << golden;
     }
   }
-  Resources::setRoot(oldRoot);
   Log::setEcho(true);
 
   SdlImageLoader loader;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Sprites.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 #include "engine/test/TestGame.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -23,21 +25,21 @@ namespace fs = std::filesystem;
 class SpritesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installSdlImageLoader();
-    m_oldRoot = Resources::root();
+    m_loader.emplace(std::make_shared<SdlImageLoader>());
     m_root = fs::temp_directory_path() /
              ("emberark-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_root);
     fs::create_directories(m_root / "Image/UI");
-    Resources::setRoot(m_root);
+    m_scopedRoot.emplace(m_root);
     Sprites::clearCache();
     SpriteAtlas::clearCache();
   }
   void TearDown() override {
     Sprites::clearCache();
     SpriteAtlas::clearCache();
-    Resources::setRoot(m_oldRoot);
+    m_scopedRoot.reset();
+    m_loader.reset();
     fs::remove_all(m_root);
   }
   // A w x h PNG, every pixel the given RGBA.
@@ -54,7 +56,9 @@ class SpritesTest : public ::testing::Test {
   }
 
   test::Game game;  // records the log
-  fs::path m_oldRoot, m_root;
+  fs::path m_root;
+  std::optional<test::ScopedImageLoader> m_loader;
+  std::optional<test::ScopedResourceRoot> m_scopedRoot;
 };
 
 TEST_F(SpritesTest, PngAndSvgLoadByPathWithoutExtension) {

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/config/tech/TechTree.h"
@@ -90,7 +91,7 @@ void moveAway(ReactorScene& s) {
 
 // The lab's icons are SVG files: the scene needs the image loader before it builds.
 struct ImageLoader {
-  ImageLoader() { eng::installSdlImageLoader(); }
+  eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};  // put back after the test
 };
 
 struct Lab : ImageLoader, ReactorScene {

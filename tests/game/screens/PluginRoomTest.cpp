@@ -281,7 +281,9 @@ TEST(PluginRoom, TheInfoWindowShowsTheDescriptionOverABlockOrAFilledSlot) {
 
 TEST(PluginRoom, AMissingSpriteShowsThePlaceholderWithAnErrorLine) {
   Room s;
-  // The test assets hold no plugin sprites; the emitter gets one, the pulse emitter none.
+  // The emitter gets a sprite, the pulse emitter none: whether the shipped icons loaded depends on
+  // whether an earlier test of this process installed an image loader, so the room's list is set here.
+  Room::room().Dict_PluginSPrites.erase(std::string(kPulse));
   auto image = std::make_shared<eng::Image>(4, 4, "emitter");
   Room::room().Dict_PluginSPrites[kEmitter] = std::make_shared<const eng::Sprite>(kEmitter, image);
   s.tapObject("Tab_" + std::string(ember::RAM::ENGINEROOMPAGE));

@@ -1,0 +1,35 @@
+// Scoped changes of process-wide engine state for tests: the resource root and the image loader.
+// Each guard puts back what it found when its scope ends, also when an ASSERT leaves a test early,
+// so a test never sees another's leftovers, whatever order a test binary runs them in.
+#pragma once
+
+#include "engine/render/ImageLoader.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace eng::test {
+
+class ScopedResourceRoot {
+ public:
+  explicit ScopedResourceRoot(const std::filesystem::path& root);  // and a clear text cache
+  ~ScopedResourceRoot();
+  ScopedResourceRoot(const ScopedResourceRoot&) = delete;
+  ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
+
+ private:
+  std::filesystem::path m_previous;
+};
+
+class ScopedImageLoader {
+ public:
+  explicit ScopedImageLoader(std::shared_ptr<ImageLoader> loader);
+  ~ScopedImageLoader();
+  ScopedImageLoader(const ScopedImageLoader&) = delete;
+  ScopedImageLoader& operator=(const ScopedImageLoader&) = delete;
+
+ private:
+  std::shared_ptr<ImageLoader> m_previous;
+};
+
+}  // namespace eng::test
