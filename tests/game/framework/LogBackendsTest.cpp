@@ -344,11 +344,13 @@ TEST(TcpServer, GreetsBroadcastsConsoleLinesAndPrintsWhatClientsSend) {
   const std::string peer = "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
   sendText(a, "a\x1b[31mb\x07");  // control characters never reach the terminal
   EXPECT_TRUE(console.printed.waitFor("收到客户端" + peer + "发来的a[31mb"));
-  const std::string word = "能量";
-  sendText(a, word.substr(0, 2));  // a character cut between two reads
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  sendText(a, word.substr(2));
-  EXPECT_TRUE(console.printed.waitFor("收到客户端" + peer + "发来的能量"));
+  // A character cut between two reads: the first read is seen to end (its whole character is
+  // printed) before the rest of the cut one is sent, so the two halves never arrive together.
+  const std::string cut = "量";
+  sendText(a, "能" + cut.substr(0, 2));
+  ASSERT_TRUE(console.printed.waitFor("收到客户端" + peer + "发来的能"));
+  sendText(a, cut.substr(2));
+  EXPECT_TRUE(console.printed.waitFor("收到客户端" + peer + "发来的量"));
 
   console.type("quit\ns:late\n");  // input stops; clients are still served
   sendText(b, "still");
