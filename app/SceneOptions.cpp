@@ -79,8 +79,8 @@ std::string sizeError(const std::string& option, const std::string& value, Pixel
 
 std::optional<std::string> readSceneOption(std::span<const std::string> args, std::size_t& i, SceneOptions& o) {
   const std::string& a = args[i];
-  if (a == "--react" || a == "--tap-log" || a == "--agreed") {
-    (a == "--react" ? o.react : a == "--tap-log" ? o.tapLog : o.agreed) = true;
+  if (a == "--react" || a == "--tap-quiet" || a == "--agreed") {
+    (a == "--react" ? o.react : a == "--tap-quiet" ? o.tapQuiet : o.agreed) = true;
     return "";
   }
   if (!takesValue(a)) return std::nullopt;
@@ -133,8 +133,8 @@ std::string checkSceneOptions(const SceneOptions& o) {
       return "unknown scene " + ember::cfg::shownText(o.scene) + "; give \"primitives\", \"text\" or a scene index";
   }
   if (!o.platform.empty() && (!o.scene.empty() || !o.level.empty())) return "--platform shows the game scene itself";
-  if ((!o.tapScript.empty() || o.tapLog) && o.platform != "taptap")
-    return "--tap-script and --tap-log need --platform taptap";
+  if ((!o.tapScript.empty() || o.tapQuiet) && o.platform != "taptap")
+    return "--tap-script and --tap-quiet need --platform taptap";
   if (o.agreed && !o.scene.empty()) return "--agreed is for the game scene, not with --scene";
   return "";
 }
@@ -153,7 +153,7 @@ void setUpPlatformScene(eng::World& world, const SceneOptions& o, bool privateDa
   if (o.agreed) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
   ember::TapSettings tap{.clientId = setting("EMBERARK_TAP_CLIENT_ID", std::string(18, '0')),
                          .clientToken = setting("EMBERARK_TAP_CLIENT_TOKEN", std::string(40, '0')),
-                         .sdkLogging = o.tapLog};
+                         .sdkLogging = !o.tapQuiet};
   ember::TapManager::Configure(std::move(tap),
                                std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(o.tapScript)));
   checkAssets();

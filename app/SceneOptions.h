@@ -24,18 +24,18 @@ struct SceneOptions {
   std::uint32_t seed = 1;
   long long frames = 0;  // 0: the command's own default
   // --platform default|taptap: the game scene on that platform kind. TapTap's account service is
-  // the stand-in, scripted by --tap-script (see StandInTapScript), its own logging on with
-  // --tap-log; the client id and token come from EMBERARK_TAP_CLIENT_ID and _TOKEN (placeholders
-  // when unset). --agreed stores the privacy consent first.
+  // the stand-in, scripted by --tap-script (see StandInTapScript), its own logging on as the game
+  // starts it and off with --tap-quiet; the client id and token come from EMBERARK_TAP_CLIENT_ID
+  // and _TOKEN (placeholders when unset). --agreed stores the privacy consent first.
   std::string platform;
   std::string tapScript;
-  bool tapLog = false;
+  bool tapQuiet = false;
   bool agreed = false;
 };
 
 inline constexpr const char* kSceneOptionsUsage =
     "[--scene NAME | --level ID [--react] [--seed N] [--page NAME] | --platform default|taptap [--tap-script TEXT] "
-    "[--tap-log]] [--agreed] [--frames N]";
+    "[--tap-quiet]] [--agreed] [--frames N]";
 // The lines of --help for those options (but --frames, whose default is each command's own).
 inline constexpr const char* kSceneOptionsHelp =
     "  --scene NAME   primitives, text or a scene index (default: the game's first scene, as a\n"
@@ -46,8 +46,17 @@ inline constexpr const char* kSceneOptionsHelp =
     "  --react        with --level: start the level's reaction\n"
     "  --seed N       with --level: the run's seed (default 1)\n"
     "  --platform P   the game's first scene on platform default or taptap (default: scene.json's)\n"
-    "  --tap-script TEXT  with --platform taptap: what the stand-in account service answers\n"
-    "  --tap-log      with --platform taptap: the account service's own log lines\n"
+    "  --tap-script TEXT  with --platform taptap: what the stand-in account service answers, items\n"
+    "                 split by ',' or ';' (default: account=none,login=ok,code=500):\n"
+    "                   account=none|error|ID|empty  signed in at start as ID (empty: an empty id),\n"
+    "                                  none, or the account cannot be read\n"
+    "                   login=ok|cancel|fail|never   how the login button's sign-in ends\n"
+    "                   code=N         the compliance code of every account (500 shows the game)\n"
+    "                   code.ID=N      the compliance code of account ID\n"
+    "                   init=fail      the service does not start\n"
+    "                   logout=fail    the sign-out fails\n"
+    "                   worker         answers handed over by a worker thread\n"
+    "  --tap-quiet    with --platform taptap: the account service's own log lines off\n"
     "  --agreed       the privacy consent already given (the first scene or --level)\n";
 
 // Reads the option at args[i] (and its value, advancing i). nullopt: not a scene option. A string:

@@ -20,7 +20,7 @@ struct TapSdkOptions {
   std::string clientToken;
   int region = 0;             // the service's region CN
   int preferredLanguage = 1;  // the service's zh_Hans, Simplified Chinese
-  bool enableLog = false;     // the service's own logging; a setting, off unless asked for
+  bool enableLog = true;      // the service's own logging; the game starts it on
   bool showSwitchAccount = true;
   bool useAgeRange = false;
 };

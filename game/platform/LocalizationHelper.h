@@ -7,6 +7,7 @@
 #include "game/platform/ILanguageChange.h"
 #include "game/run/ELanguage.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace ember {
 
 class LocalizationHelper {
  public:
+  // The platform language names the game knows of; read by nothing.
+  static constexpr std::array<std::string_view, 10> _languages = {
+      "schinese", "tchinese", "english", "japanese", "french", "german", "spanish", "russian", "koreana", "portuguese"};
+
   // The text of the key: CN/EN/JA by language; "<language>:未找到<key>" without a row;
   // "该语言未实现<key>" for a language without a column. Reads the current tables.
   static std::string GetLocText(std::string_view key);

@@ -2,6 +2,7 @@
 
 #include "game/platform/StandInTapService.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <charconv>
@@ -115,26 +116,45 @@ void StandInTapService::deliver(std::function<void()> answer) {
   _workers.emplace_back([first = std::move(first)]() mutable { eng::postToMainThread(std::move(first)); });
 }
 
+void StandInTapService::log(std::string_view line) const {
+  if (_logging) eng::Log::log("StandInTapService: " + std::string(line));
+}
+
 void StandInTapService::Init(const TapSdkOptions& options) {
   ++_calls.inits;
   _calls.optionsLogging = options.enableLog;
   _calls.region = options.region;
   _calls.language = options.preferredLanguage;
-  if (_script.initFails) throw std::runtime_error("stand-in: the service could not start");
+  _logging = options.enableLog;
+  // The options' client id and token are never written.
+  log("init, region " + (options.region == 0 ? std::string("CN") : std::to_string(options.region)) + ", language " +
+      (options.preferredLanguage == 1 ? std::string("zh_Hans") : std::to_string(options.preferredLanguage)) +
+      (options.showSwitchAccount ? ", switch account shown" : ", switch account hidden") +
+      (options.useAgeRange ? ", age ranges" : ", no age ranges"));
+  if (_script.initFails) {
+    log("init failed");
+    throw std::runtime_error("stand-in: the service could not start");
+  }
   _signedIn = _script.account == StandInTapScript::Account::Present;
 }
 
-void StandInTapService::RegisterComplianceCallback(ComplianceCallback callback) { _callback = std::move(callback); }
+void StandInTapService::RegisterComplianceCallback(ComplianceCallback callback) {
+  log("compliance callback registered");
+  _callback = std::move(callback);
+}
 
 eng::Task<std::optional<TapAccount>> StandInTapService::GetCurrentAccount() {
+  log("current account asked");
   eng::TaskSource<std::optional<TapAccount>> source;
   const bool fails = _script.account == StandInTapScript::Account::Fails;
   std::optional<TapAccount> account;
   if (_signedIn) account = TapAccount{_script.unionId};
-  deliver([source, fails, account]() mutable {
+  deliver([this, source, fails, account]() mutable {  // runs only while the service lives
     if (fails) {
+      log("current account: cannot be read");
       source.setError(std::make_exception_ptr(std::runtime_error("stand-in: the account could not be read")));
     } else {
+      log(account ? "current account: signed in" : "current account: none");
       source.setResult(account);
     }
   });
@@ -143,6 +163,9 @@ eng::Task<std::optional<TapAccount>> StandInTapService::GetCurrentAccount() {
 
 eng::Task<TapAccount> StandInTapService::LoginWithScopes(std::vector<std::string> scopes) {
   ++_calls.logins;
+  std::string asked;
+  for (const std::string& scope : scopes) asked += (asked.empty() ? "" : " ") + scope;
+  log("sign-in asked, scopes " + asked);
   _calls.scopes = std::move(scopes);
   eng::TaskSource<TapAccount> source;
   const StandInTapScript::Login answer = _script.login;
@@ -152,15 +175,18 @@ eng::Task<TapAccount> StandInTapService::LoginWithScopes(std::vector<std::string
     if (_script.account == StandInTapScript::Account::None) _script.account = StandInTapScript::Account::Present;
   }
   const TapAccount account{_script.unionId};
-  deliver([source, answer, account]() mutable {
+  deliver([this, source, answer, account]() mutable {
     switch (answer) {
       case StandInTapScript::Login::Ok:
+        log("sign-in: signed in");
         source.setResult(account);
         break;
       case StandInTapScript::Login::Cancelled:
+        log("sign-in: cancelled");
         source.setError(std::make_exception_ptr(TapLoginCancelled()));
         break;
       default:
+        log("sign-in: failed");
         source.setError(std::make_exception_ptr(std::runtime_error("stand-in: the sign-in failed")));
         break;
     }
@@ -171,14 +197,20 @@ eng::Task<TapAccount> StandInTapService::LoginWithScopes(std::vector<std::string
 void StandInTapService::Logout() {
   ++_calls.logouts;
   _signedIn = false;
-  if (_script.logoutFails) throw std::runtime_error("stand-in: the sign-out failed");
+  if (_script.logoutFails) {
+    log("sign-out failed");
+    throw std::runtime_error("stand-in: the sign-out failed");
+  }
+  log("signed out");
 }
 
 void StandInTapService::StartupCompliance(const std::string& userIdentifier) {
   _calls.checks.push_back(userIdentifier);
+  log("compliance check started");
   const auto it = _script.codes.find(userIdentifier);
   const int code = it != _script.codes.end() ? it->second : _script.complianceCode;
   deliver([this, code] {
+    log("compliance result " + std::to_string(code));
     if (_callback) _callback(code, "");
   });
 }

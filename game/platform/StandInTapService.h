@@ -2,7 +2,9 @@
 // the TapTap SDK, which this build does not bind. Scripted (StandInTapScript): account present or
 // not, sign-in ok, cancelled, failing or never finishing, a compliance code per account, answers
 // from a worker thread. Every answer reaches the main thread through its post queue in a frame
-// later than the call, as the real service's would. Calls come from the main thread.
+// later than the call, as the real service's would. Calls come from the main thread. When it was
+// initialised with its logging on, it writes one engine log line ("StandInTapService: ...") per
+// call and per answer, naming no client setting and no account id.
 #pragma once
 
 #include "game/platform/ITapService.h"
@@ -66,8 +68,10 @@ class StandInTapService final : public ITapService {
  private:
   // Runs answer on the main thread in a frame after this one, through a worker when scripted.
   void deliver(std::function<void()> answer);
+  void log(std::string_view line) const;  // only with logging on
 
   StandInTapScript _script;
+  bool _logging = false;  // the last init's logging option
   Calls _calls;
   bool _signedIn = false;
   ComplianceCallback _callback;

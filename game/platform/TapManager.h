@@ -22,7 +22,7 @@ namespace ember {
 struct TapSettings {
   std::string clientId;             // 18 lower-case letters and digits
   std::string clientToken;          // 40 letters and digits
-  bool sdkLogging = false;          // the service's own logging
+  bool sdkLogging = true;           // the service's own logging; on unless a build turns it off
   double loginTimeoutSeconds = 60;  // real seconds after which a sign-in that never ends frees the button
 };
 

@@ -15,16 +15,15 @@
 namespace ember {
 
 TestUIMgr* TestUIMgr::Instance() {
-  TestUIMgr* live = m_Instance.get();
-  if (!live) {
-    eng::Object* object = eng::createObject(std::string(kTypeName));
-    eng::world().keepAcrossScenes(object);
-    live = object->addComponent<TestUIMgr>();
-    m_Instance = live;
-  }
+  TestUIMgr* live = AutoSceneSingleton<TestUIMgr>::Instance();
   // Every reach subscribes again: a scene teardown emptied the bus; a repeat is harmless.
   live->Subscribe();
   return live;
+}
+
+void TestUIMgr::Register() {
+  AutoSceneSingleton<TestUIMgr>::Register();
+  if (m_Instance.get() == this) Subscribe();  // a second manager removes its own object instead
 }
 
 void TestUIMgr::Subscribe() {

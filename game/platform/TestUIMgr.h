@@ -4,10 +4,10 @@
 // forgets every subscription when a game scene goes). Main thread.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include "game/framework/SceneSingleton.h"
 #include "game/platform/TestBasePanel.h"
 
 #include <map>
@@ -18,12 +18,12 @@ namespace ember {
 
 class IEventMessage;
 
-class TestUIMgr final : public eng::Component {
+class TestUIMgr final : public AutoSceneSingleton<TestUIMgr> {
  public:
   static constexpr std::string_view kTypeName = "TestUIMgr";
   static constexpr std::string_view kPanelFolder = "Prefab/TestUI/";
 
-  // The live manager, made when there is none; subscribes it (a repeat is harmless).
+  // The live manager, made when there is none; subscribes it again (a repeat is harmless).
   static TestUIMgr* Instance();
 
   eng::Object* Root();  // the object "Canvas", looked up when unset or gone
@@ -39,14 +39,14 @@ class TestUIMgr final : public eng::Component {
   }
 
  protected:
-  void onDestroy() override;  // unsubscribes
+  void Register() override;   // registers as the singleton, then subscribes ...
+  void onDestroy() override;  // ... and unsubscribes
 
  private:
   void Subscribe();
   void OnTestUIChange(IEventMessage& message);
   TestBasePanel* live(std::string_view panelName);  // drops an entry whose object is gone
 
-  static inline eng::Ref<TestUIMgr> m_Instance;
   eng::Ref<eng::Object> _root;
   std::map<std::string, eng::Ref<TestBasePanel>, std::less<>> _panelDic;
 };

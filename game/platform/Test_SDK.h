@@ -1,7 +1,9 @@
-// Test_SDK and Test: debug hooks for developers. Test_SDK's Logout signs the player out through
-// the platform layer (on TapTap the login panel comes back); Test is an empty sample. Nothing in
-// the game calls them. Main thread.
+// Test_SDK and Test: debug hooks for developers. Test_SDK is an editor test hook (IEditorTest,
+// empty listener hooks) whose Logout signs the player out through the platform layer (on TapTap
+// the login panel comes back); Test is an empty sample. Nothing in the game calls them. Main thread.
 #pragma once
+
+#include "game/framework/ModelBinding.h"
 
 namespace eng {
 class Object;
@@ -9,10 +11,10 @@ class Object;
 
 namespace ember {
 
-class Test_SDK {
+class Test_SDK final : public IEditorTest {
  public:
-  void AddListener() {}
-  void RemoveListener() {}
+  void AddListener() override {}
+  void RemoveListener() override {}
   void Logout();
 };
 

@@ -35,6 +35,7 @@ void ElementBall::Pub_MoveTo(GridPos indexPos, eng::Vec3 position, float duratio
 
 void ElementBall::Pub_Fade() { Play(FBs_Fade); }
 void ElementBall::Pub_Red() { Play(FBs_Red); }
+void ElementBall::Pub_InFromSky() { Play(FBs_In); }
 
 void ElementBall::Pub_InWhenInEnginRoomOrEngineerRoom() {
   // Paired with the removal in onDestroy; the ball keeps listening wherever it flies.

@@ -28,6 +28,7 @@ class ElementBall final : public eng::Component {
   static constexpr std::string_view kTypeName = "ElementBall";
 
   // Scene content.
+  eng::Ref<eng::FeedbackPosition> Shaker;  // read by nothing
   eng::Ref<eng::FeedbackPlayer> FBs_Fade;  // fades the ball out
   eng::Ref<eng::FeedbackPlayer> FBs_In;    // the ball comes in
   eng::Ref<eng::FeedbackPlayer> FBs_Hide;
@@ -35,6 +36,7 @@ class ElementBall final : public eng::Component {
   eng::Ref<eng::FeedbackPlayer> FBs_Red;   // the look of a ball in an activated pile
   eng::Ref<ember::MoveTo> MoveTo;          // carries out flights
   GridPos CurrentIndexPos;                 // the cell the ball last flew to
+  int Num = 0;                             // read by nothing
   bool onceLock = false;                   // set by the first page change heard
   float Speed = 1;                         // world units per second
 
@@ -43,6 +45,7 @@ class ElementBall final : public eng::Component {
   void Pub_MoveTo(GridPos indexPos, eng::Vec3 position, float duration);
   void Pub_Fade();
   void Pub_Red();
+  void Pub_InFromSky();  // plays FBs_In; nothing calls it
   // Hears page changes from now on; only the first one counts, and it brings the ball in when it
   // is the reactor page or the plugin room.
   void Pub_InWhenInEnginRoomOrEngineerRoom();

@@ -106,9 +106,10 @@ void Module_FissionDataDisplay::UpdateDisplay(std::int32_t threshold, std::int32
       T_Dis->text = "单次裂变获能：" + energy + "\n插件激活次数：过热中\n裂变次数：" + std::to_string(fissionCount) +
                     "\n提取能量：" + std::to_string(_addEnergy) + "\n场上粒子数：" + particles;
   }
-  // A container of no size shows an empty bar: no ratio is defined.
-  const float ratio =
-      threshold > 0 ? std::clamp(static_cast<float>(_overflowNum) / static_cast<float>(threshold), 0.0f, 1.0f) : 0.0f;
+  // A container of size 0 (no plugin placed) shows empty before any overflow and full after one.
+  const float ratio = std::clamp(threshold != 0 ? static_cast<float>(_overflowNum) / static_cast<float>(threshold)
+                                                : (_overflowNum > 0 ? 1.0f : 0.0f),
+                                 0.0f, 1.0f);
   if (_bar) {
     _bar->setLocalPosition(_zeroLocalPos + (_oneLocalPos - _zeroLocalPos) * ratio);
     _bar->setLocalScale({1, ratio, 1});

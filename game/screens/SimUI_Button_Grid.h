@@ -16,6 +16,9 @@ class SimUI_Button_Grid final : public SimUI_Button {
 
   GridPos IndexPos;  // the inner cell this control stands on; set by GridManager
 
+  // Sets IndexPos. GridManager sets the field itself when it builds the grid; nothing calls this.
+  void OnSpawn(GridPos indexPos) { IndexPos = indexPos; }
+
  protected:
   void OnCursorEnter() override;  // the base behaviour, then the pile's count when it is 1 or more
   void OnCursorExit() override;   // the base behaviour, then the number box is hidden

@@ -13,6 +13,7 @@
 
 #include "game/framework/GridPos.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,11 +42,17 @@ class SimUI_Element final : public eng::Component {
 
   GridPos IndexPos;  // the cell shown; (0, 0) until the first InitElements
   // Scene content.
+  eng::Ref<eng::FeedbackPlayer> FBs_OnChange;  // read by nothing
+  eng::Ref<eng::FeedbackPlayer> FBs_Destroy;   // read by nothing
   eng::Ref<eng::FeedbackPlayer> FBs_Fission;   // the cell splits
+  std::shared_ptr<const eng::Sprite> Kuang;    // read by nothing
+  eng::Ref<eng::SpriteRenderer> SR;            // read by nothing
   std::string Template_Ball;                   // template path of one ball (holds an ElementBall)
   eng::Ref<eng::FeedbackPlayer> FBs_Activing;  // the pile has reached 4 or more
   eng::Ref<eng::FeedbackPlayer> FBs_Normal;    // after a move step that leaves 3 balls or fewer
   std::vector<eng::Ref<eng::Object>> Balls;    // the balls of this view, oldest first
+  // Up, down, right, left; read by nothing.
+  std::array<GridPos, 4> FourDir = {GridPos{0, 1}, GridPos{0, -1}, GridPos{1, 0}, GridPos{-1, 0}};
 
   // Resets the view to `count` balls (at most kMaxBalls) at cell indexPos: the old balls fade out.
   void InitElements(int count, GridPos indexPos);
@@ -55,6 +62,7 @@ class SimUI_Element final : public eng::Component {
   void AddBallFromNoWhere();
   // Fades out every ball of the view and forgets them.
   void CleanBalls();
+  void PlusValue(int) {}  // does nothing; nothing calls it
   // A spot of this cell away from its balls: the best of `tries` points of the disc of radius
   // RAM::RANDOMRADIUS (engine random source), scored by summed distance to every ball of Balls.
   eng::Vec3 GetFreeSpot(int tries) const;

@@ -1,6 +1,6 @@
 // TechTreeViewHelper: the resource paths of the lab's views and the factories of the tree view and
-// the boost icon. The tech-tree atlas is the folder of the boost icons, one sprite per boost id
-// plus "Empty" and "lock". Static; main thread only.
+// the boost icon. The tech-tree atlas is the folder "SpriteAtlas/UI/UI_Atlas_TechTree" of the boost
+// icons, one sprite per boost id plus "Empty" and "lock". Static; main thread only.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -26,7 +26,9 @@ class TechTreeViewHelper {
   static std::string GetTechTreeNodeViewPath() { return "Prefab/UI/TechTree/TechTreeNodeView"; }
   static std::string GetTechTreeLinePath() { return "Prefab/UI/TechTree/TechTreeLineView"; }
   static std::string GetBoostIconViewPath() { return "Prefab/UI/TechTree/BoostIconView"; }
-  static constexpr std::string_view kTechTreeAtlas = ConstStr::Image_TechTreeFolder;
+  // The atlas: the folder ConstStr::SpriteAtlasFolder joined with the name "UI/UI_Atlas_TechTree".
+  static constexpr std::string_view kTechTreeAtlas = "SpriteAtlas/UI/UI_Atlas_TechTree";
+  static_assert(kTechTreeAtlas.substr(0, ConstStr::SpriteAtlasFolder.size()) == ConstStr::SpriteAtlasFolder);
 
   // Throws std::runtime_error when the atlas folder holds no sprite (no view is built).
   static std::shared_ptr<const eng::SpriteAtlas> GetTechTreeAtlas();

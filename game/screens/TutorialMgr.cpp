@@ -199,4 +199,6 @@ void TutorialMgr::OnRecieveGameOver(GameOverEvent&) { QueueTexts(GameOverTexts()
 
 void TutorialMgr::OnRecieveWin(GameWinEvent&) {}
 
+void TutorialMgr::MapInit(IEventMessage&) {}
+
 }  // namespace ember

@@ -16,6 +16,7 @@ class Evt_EnterPage;
 class Evt_GainNewPlugin;
 class GameOverEvent;
 class GameWinEvent;
+class IEventMessage;
 
 class TutorialMgr final : public eng::Component {
  public:
@@ -39,6 +40,7 @@ class TutorialMgr final : public eng::Component {
   void OnGetNewPlugin(Evt_GainNewPlugin& message);
   void OnRecieveGameOver(GameOverEvent& message);
   void OnRecieveWin(GameWinEvent& message);  // the win page ends a won run
+  void MapInit(IEventMessage& msg);          // does nothing; nothing subscribes it
 
   bool b_firstEnterEngineerRoom = true;
   bool b_firstEnterEngineRoom = true;

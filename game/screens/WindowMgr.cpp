@@ -25,8 +25,6 @@ void WindowMgr::onCreate() {
 }
 
 void WindowMgr::onStart() {
-  // A tap before the first text would play the hide sequence over a window never shown.
-  if (!_shown) Enable(false);
   if (ClickButton) {
     ClickButton->onClick.AddListener(
         SimUI_Button::SimEvent::Action::Of<&WindowMgr::OnClick>(this));  // removed in onDestroy
@@ -60,7 +58,6 @@ void WindowMgr::SetContent() {
 }
 
 void WindowMgr::ShowWindows(std::vector<std::string> contents) {
-  _shown = true;
   Enable(true);
   for (auto& content : contents) contentList.push_back(std::move(content));
   SetContent();
@@ -71,7 +68,6 @@ void WindowMgr::ShowWindows(std::vector<std::string> contents) {
 void WindowMgr::AddContentInList(std::string content) { contentList.push_back(std::move(content)); }
 
 void WindowMgr::ShowWindow() {
-  _shown = true;
   Enable(true);
   SetContent();
   Stop(FBs_HideWindow);

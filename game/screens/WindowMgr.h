@@ -32,7 +32,7 @@ class WindowMgr final : public eng::Component {
   // Scene content.
   eng::Ref<eng::TextRenderer> Content;  // shows the current text
   float typeSpeed = 0;                  // read by nothing
-  eng::Ref<SimUI_Button> ClickButton;   // on while a text shows, off while hidden and before the first showing
+  eng::Ref<SimUI_Button> ClickButton;   // on from its creation and while a text shows, off while hidden
   eng::Ref<eng::FeedbackPlayer> FBs_ShowWindow;
   eng::Ref<eng::FeedbackPlayer> FBs_HideWindow;
 
@@ -66,7 +66,6 @@ class WindowMgr final : public eng::Component {
   static void Stop(const eng::Ref<eng::FeedbackPlayer>& sequence);
 
   static inline eng::Ref<WindowMgr> s_instance;
-  bool _shown = false;  // a showing happened: the button is no longer held off
   bool _hooked = false;
 };
 

@@ -1,6 +1,6 @@
 // OneShotAction: a list of actions run once, together, in the order they were added (the message
-// window's show and close hooks). Run takes the whole list out before calling any of it, so an
-// action added while the list runs waits for the next Run instead of being lost. Main thread only.
+// window's show and close hooks). Running empties the list afterwards, so an action added while
+// the list runs is dropped with the others and never runs. Main thread only.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,9 @@ class OneShotAction {
   }
   void Run() {
     std::vector<std::function<void()>> due;
-    due.swap(_actions);
+    due.swap(_actions);  // taken out first: a nested Run never calls these a second time
     for (const auto& action : due) action();
+    _actions.clear();  // what the actions added meanwhile goes with them
   }
   bool Empty() const { return _actions.empty(); }
 

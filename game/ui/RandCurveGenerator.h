@@ -17,6 +17,7 @@ class RandCurveGenerator final : public eng::Component {
   static constexpr std::string_view kTypeName = "RandCurveGenerator";
 
   std::int32_t PointNumber = 10;  // scene setting: keys at 0..PointNumber-2 and 2*PointNumber
+  bool JunFen = true;             // scene setting; read by nothing
 
   // Adds the keys to curve (tangents 0), keeping what it holds; the start hook clears first.
   void GenerateRandCurve(eng::Curve& curve) const;

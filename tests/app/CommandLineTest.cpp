@@ -55,6 +55,7 @@ TEST(CommandLine, EverySubcommandTakesHelp) {
   cases.push_back({"play's options listed", {.args = {"play", "--help"}}, 0, "", "\n  --window WxH "});
   cases.push_back({"the scene's options listed", {.args = {"play", "--help"}}, 0, "", "\n  --page NAME "});
   cases.push_back({"shot's options listed", {.args = {"shot", "--help"}}, 0, "", "\n  --size WxH "});
+  cases.push_back({"the stand-in's script grammar", {.args = {"play", "--help"}}, 0, "", "login=ok|cancel|fail|never"});
   cases.push_back({"no command", {.args = {}}, 2, "usage: emberark COMMAND", ""});
   cases.push_back({"unknown command", {.args = {"frobnicate"}}, 2, "unknown command \"frobnicate\"", ""});
   expectRuns(cases);
@@ -265,6 +266,26 @@ TEST(CommandLine, ALevelShotIsOnSomePage) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find(c.summary), std::string::npos) << r.out;
   }
+}
+
+// On TapTap the stand-in account service writes its own lines unless --tap-quiet turns them off;
+// both runs show the game.
+TEST(CommandLine, TheStandInAccountServiceLogsUnlessQuiet) {
+  const ScratchFolder scratch;
+  const std::string out = scratch.path() + "/x.png";
+  for (bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet);
+    std::vector<std::string> args = {"shot",         "--out",      out,        "--platform", "taptap",
+                                     "--tap-script", "account=p1", "--agreed", "--frames",   "8"};
+    if (quiet) args.emplace_back("--tap-quiet");
+    const RunResult r = runEmberark({.args = args, .env = {{"EMBERARK_DATA", scratch.path()}}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("StandInTapService: init") != std::string::npos, !quiet) << r.err;
+    EXPECT_EQ(r.err.find("StandInTapService: compliance result 500") != std::string::npos, !quiet) << r.err;
+  }
+  const RunResult alone = runEmberark({.args = {"shot", "--out", out, "--tap-quiet"}});
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_NE(alone.err.find("--tap-script and --tap-quiet need --platform taptap"), std::string::npos) << alone.err;
 }
 
 // The window layer is a module beside the executable: without it the tools that draw say so and

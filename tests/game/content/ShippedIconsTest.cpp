@@ -1,6 +1,7 @@
 // The shipped icons: the plugin room and the slot views draw a plugin's sprite from
-// "Image/UI/UI_Plugin" by its id, the lab and the boost bar a boost's by its id; every plugin and
-// boost class must have one that decodes.
+// "Image/UI/UI_Plugin" by its id, the lab and the boost bar a boost's from the tech-tree atlas
+// "SpriteAtlas/UI/UI_Atlas_TechTree" by its id; every plugin and boost class must have one that
+// decodes.
 
 #include "engine/core/Resources.h"
 #include "engine/render/Sprites.h"
@@ -8,6 +9,7 @@
 
 #include "game/progression/SkillHelper.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/screens/TechTreeViewHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,8 @@ TEST(ShippedIcons, EveryPluginAndBoostHasAnIconThatDecodes) {
   eng::Resources::clearCache();
   std::vector<std::string> paths;
   for (const auto& [id, prototype] : PluginHelper::Type()) paths.push_back("Image/UI/UI_Plugin/" + std::string(id));
-  for (const auto& [id, prototype] : SkillHelper::Type()) paths.push_back("Image/UI/UI_TechTree/" + id);
-  paths.emplace_back("Image/UI/UI_TechTree/Boost_1");  // the fallback row's boost
+  for (const auto& [id, prototype] : SkillHelper::Type()) paths.push_back("SpriteAtlas/UI/UI_Atlas_TechTree/" + id);
+  paths.emplace_back("SpriteAtlas/UI/UI_Atlas_TechTree/Boost_1");  // the fallback row's boost
   ASSERT_EQ(paths.size(), 17u + 10u);
   for (const auto& path : paths) {
     SCOPED_TRACE(path);
@@ -34,6 +36,9 @@ TEST(ShippedIcons, EveryPluginAndBoostHasAnIconThatDecodes) {
     ASSERT_NE(sprite, nullptr);
   }
   EXPECT_EQ(eng::Sprites::loadAll("Image/UI/UI_Plugin").size(), 17u);  // what the plugin room loads
+  const auto atlas = TechTreeViewHelper::GetTechTreeAtlas();           // what the lab and the boost bar load
+  for (const auto& [id, prototype] : SkillHelper::Type()) EXPECT_NE(atlas->sprite(id), nullptr) << id;
+  EXPECT_NE(atlas->sprite(TechTreeViewHelper::GetEmptyResName()), nullptr);
   eng::Resources::setRoot(root);
   eng::Resources::clearCache();
 }

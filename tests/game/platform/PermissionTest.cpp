@@ -99,7 +99,11 @@ TEST(Test_SDK, LogoutSignsOutThroughThePlatformAndTheLoginPanelComesBack) {
   TapWorld tap("account=p1,code=500");
   tap.idle();
   ASSERT_TRUE(tap.gameShown());
-  Test_SDK().Logout();
+  Test_SDK sdk;
+  IEditorTest& hook = sdk;  // an editor test hook whose listener hooks do nothing
+  hook.AddListener();
+  hook.RemoveListener();
+  sdk.Logout();
   EXPECT_EQ(tap.service->calls().logouts, 1);
   EXPECT_TRUE(tap.panelShown("LoginPanel"));
   EXPECT_FALSE(tap.gameShown());

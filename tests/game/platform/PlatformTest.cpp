@@ -270,6 +270,24 @@ TEST(StartupPanels, ShowingTwiceLoadsOneCopyUnderTheCanvasFillingIt) {
   EXPECT_EQ(rect->offsetMax(), (eng::Vec2{0, 0}));
 }
 
+// The manager is an on-demand scene singleton: a second one made while it lives removes its own
+// object without subscribing, so a request is still served once.
+TEST(StartupPanels, ASecondManagerRemovesItsOwnObjectAndRequestsAreServedOnce) {
+  ModelWorld world;
+  TestUIMgr* first = TestUIMgr::Instance();
+  eng::Object* second = eng::createObject("second");
+  second->addComponent<TestUIMgr>();
+  EXPECT_TRUE(second->pendingDestroy());
+  EXPECT_EQ(TestUIMgr::Instance(), first);
+  TestUIHelper::Show<LoginPanel>();
+  int copies = 0;
+  for (const auto& o : world.game().world().objects()) copies += o->name() == "LoginPanel";
+  EXPECT_EQ(copies, 1);
+  world.idle(1);
+  EXPECT_EQ(eng::find("second"), nullptr);
+  EXPECT_EQ(first->object().name(), "TestUIMgr");
+}
+
 TEST(StartupPanels, TryGetIsFalseForAPanelOfAnotherType) {
   ModelWorld world;
   LoginPanel* login = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/game/platform/TapWorld.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -115,15 +116,33 @@ TEST(TapFlow, EachStartRoadWithItsTexts) {
   }
 }
 
-TEST(TapFlow, TheServiceIsStartedWithItsFixedOptionsAndItsOwnLoggingOnlyWhenAsked) {
-  for (bool logging : {false, true}) {
+// The service starts with its own logging on unless the build turns it off; with it on, the
+// stand-in writes a line per call and per answer, with it off none.
+TEST(TapFlow, TheServiceIsStartedWithItsFixedOptionsAndItsOwnLoggingOnUnlessTurnedOff) {
+  EXPECT_TRUE(TapWorld::Settings().sdkLogging);
+  EXPECT_TRUE(TapSdkOptions{}.enableLog);
+  for (bool logging : {true, false}) {
     SCOPED_TRACE(logging);
     TapSettings settings = TapWorld::Settings();
     settings.sdkLogging = logging;
-    TapWorld tap("account=p1", true, settings);
+    TapWorld tap("account=p1,code=500", true, settings);
+    tap.idle();
     EXPECT_EQ(tap.service->calls().region, 0);
     EXPECT_EQ(tap.service->calls().language, 1);
     EXPECT_EQ(tap.service->calls().optionsLogging, logging);
+    EXPECT_TRUE(tap.gameShown());
+    Strings lines;
+    for (const eng::LogEntry& e : eng::Log::history())
+      if (e.text.starts_with("StandInTapService: ")) lines.push_back(e.text);
+    const Strings expected{"StandInTapService: init, region CN, language zh_Hans, switch account shown, no age ranges",
+                           "StandInTapService: compliance callback registered",
+                           "StandInTapService: current account asked",
+                           "StandInTapService: current account: signed in",
+                           "StandInTapService: current account asked",
+                           "StandInTapService: current account: signed in",
+                           "StandInTapService: compliance check started",
+                           "StandInTapService: compliance result 500"};
+    EXPECT_EQ(lines, logging ? expected : Strings{});
   }
 }
 

@@ -155,7 +155,8 @@ TEST(ReactorReadouts, TheParticleLineCountsTheBallsOnTheBoard) {
 }
 
 // The container bar: filled by the particles that left the reactor, emptied once the count
-// reaches or passes the container's size, and empty for a container of no size.
+// reaches or passes the container's size; a container of no size shows full after one overflow
+// and never plays its full sequence.
 TEST(ReactorReadouts, TheContainerBarFillsAndEmptiesAtItsSize) {
   struct Case {
     const char* name;
@@ -165,7 +166,7 @@ TEST(ReactorReadouts, TheContainerBarFillsAndEmptiesAtItsSize) {
   };
   const Case cases[] = {
       {"size 3, four overflows", {3, 3, 3, 3}, {6, 12, 18, 6}, 1},
-      {"size 0: no ratio, no reset", {0, 0}, {0, 0}, 0},
+      {"size 0: full after one overflow, no reset", {0, 0}, {18, 18}, 0},
       {"size shrinks below the count", {5, 5, 5, 2}, {4, 7, 11, 18}, 1},
   };
   for (const Case& c : cases) {
@@ -176,6 +177,12 @@ TEST(ReactorReadouts, TheContainerBarFillsAndEmptiesAtItsSize) {
     ember::Energy_Overflow& container = *ember::Mgr::Player()->EnergyOverflow();
     int fulls = 0;
     panel().FBs_Full->object().addComponent<eng::FeedbackPlayer>();  // a spare player keeps nothing
+    if (c.sizes[0] == 0) {                                           // before any overflow: 0 over 0 counts as empty
+      panel().UpdateDisplay(0, 0, 0, ember::EEnergyContainerState::Idle, 0);
+      s.frames(1);
+      EXPECT_EQ(litContainerSegments(), 0);
+      EXPECT_EQ(textOf("ContainerPanel", "Num"), "0");
+    }
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
       container.SetThreshold(c.sizes[i]);
       ReactorScene::send(ReferencePool::Spawn<ember::ElementOverflow>()->Set({1, 1}, {0, 1}));

@@ -45,8 +45,9 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
     const std::string file = std::string(info.name) + ".json";
     std::filesystem::copy_file(tables / file, json / file);
   }
-  const auto images = std::filesystem::path(EMBER_SOURCE_DIR) / "assets";  // the lab's icons, the card's balls
-  std::filesystem::copy(images / "Image", m_assets / "Image", std::filesystem::copy_options::recursive);
+  const auto images = std::filesystem::path(EMBER_SOURCE_DIR) / "assets";  // the card's balls, the lab's atlas
+  for (const char* folder : {"Image", "SpriteAtlas"})
+    std::filesystem::copy(images / folder, m_assets / folder, std::filesystem::copy_options::recursive);
   m_oldRoot = eng::Resources::root();
   eng::Resources::setRoot(m_assets);
   eng::Resources::clearCache();

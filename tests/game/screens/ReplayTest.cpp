@@ -315,4 +315,17 @@ TEST(Replay, ABallComesInOnlyWhenTheFirstPageChangeItHearsIsTheReactorOrThePlugi
   }
 }
 
+// Nothing in the game calls it: the come-in from the sky plays at once, with no display step.
+TEST(Replay, TheComeInFromTheSkyPlaysAtOnceWithoutAStep) {
+  ReactorScene s;
+  s.enter("sparse");
+  s.frames(3);
+  auto* ball = ReactorScene::view({2, 4}).Balls.front()->getComponent<ember::ElementBall>();
+  ASSERT_NE(ball, nullptr);
+  const std::size_t before = ReactorScene::waitingSteps();
+  ball->Pub_InFromSky();
+  EXPECT_TRUE(ball->FBs_In->isPlaying());
+  EXPECT_EQ(ReactorScene::waitingSteps(), before);
+}
+
 }  // namespace

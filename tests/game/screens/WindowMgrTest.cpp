@@ -26,7 +26,7 @@ using views_test::ReactorScene;
 
 using Calls = std::vector<std::string>;
 
-TEST(OneShotAction, RunsEveryActionOnceInOrderAndKeepsOnesAddedWhileRunning) {
+TEST(OneShotAction, RunsEveryActionOnceInOrderAndDropsOnesAddedWhileRunning) {
   OneShotAction once;
   Calls calls;
   once.Add([&] { calls.push_back("a"); });
@@ -38,11 +38,17 @@ TEST(OneShotAction, RunsEveryActionOnceInOrderAndKeepsOnesAddedWhileRunning) {
   EXPECT_FALSE(once.Empty());
   once.Run();
   EXPECT_EQ(calls, (Calls{"a", "b"}));
-  EXPECT_FALSE(once.Empty()) << "the action added while running waits for the next run";
+  EXPECT_TRUE(once.Empty()) << "the action added while running went with the others";
   once.Run();
+  EXPECT_EQ(calls, (Calls{"a", "b"}));
+
+  // A run started from inside a run calls none of the outer actions again.
+  once.Add([&] {
+    calls.push_back("outer");
+    once.Run();
+  });
   once.Run();
-  EXPECT_EQ(calls, (Calls{"a", "b", "added by b"}));
-  EXPECT_TRUE(once.Empty());
+  EXPECT_EQ(calls, (Calls{"a", "b", "outer"}));
 }
 
 struct WindowScene : ReactorScene {
@@ -158,7 +164,7 @@ TEST(WindowMgr, ATapWhileASequencePlaysIsDropped) {
   EXPECT_EQ(ReactorScene::waitingSteps(), before);
 }
 
-TEST(WindowMgr, TheCloseHookAddedFromInsideItselfRunsAtTheNextClose) {
+TEST(WindowMgr, ACloseHookAddedFromInsideTheCloseHookNeverRuns) {
   WindowScene s;
   s.window.OnHideEnd_Once.Add([&s] {
     s.calls.push_back("close 1");
@@ -173,22 +179,29 @@ TEST(WindowMgr, TheCloseHookAddedFromInsideItselfRunsAtTheNextClose) {
   s.frames(60);
   s.tap();
   s.settle();
-  EXPECT_EQ(s.calls, (Calls{"close 1", "added while closing"}));
+  EXPECT_EQ(s.calls, (Calls{"close 1"}));
 }
 
-TEST(WindowMgr, BeforeItsFirstTextTheWindowIgnoresTaps) {
+// The button is on from the window's creation: a tap before the first text plays the hide
+// sequence and runs a close hook already set; the show step after it shows nothing.
+TEST(WindowMgr, BeforeItsFirstTextATapHidesTheWindowAndRunsTheCloseHook) {
   WindowScene s;
   s.hook(s.window.OnHideEnd_Once, "hide end");
   s.tap();
-  s.settle();
-  EXPECT_TRUE(s.calls.empty());
-  EXPECT_FALSE(s.window.FBs_HideWindow->isPlaying());
-  EXPECT_FALSE(s.open());
-  s.window.ShowWindows({"first"});
-  s.frames(60);
-  s.tap();
+  bool hid = false;  // the hide step waits behind the steps the scene's start queued
+  for (int i = 0; i < 600 && !hid; ++i) {
+    s.frames(1);
+    hid = s.window.FBs_HideWindow->isPlaying();
+  }
+  EXPECT_TRUE(hid);
   s.settle();
   EXPECT_EQ(s.calls, (Calls{"hide end"}));
+  EXPECT_FALSE(s.open());
+  s.tap();  // hidden: the button is off until the next showing
+  s.settle();
+  EXPECT_EQ(s.calls, (Calls{"hide end"}));
+  s.window.ShowWindows({"first"});
+  EXPECT_EQ(s.shown(), "first");
 }
 
 }  // namespace
