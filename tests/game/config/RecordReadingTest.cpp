@@ -259,9 +259,9 @@ TEST(RecordReading, FactoriesReadOneValueEach) {
     // Without its last member the same factory fails, naming that member.
     Json partial = c.object;
     partial.erase(std::prev(partial.end()));
-    RecordReader short_(partial, "f.json", "#0");
+    RecordReader partialReader(partial, "f.json", "#0");
     try {
-      c.read(short_);
+      c.read(partialReader);
       ADD_FAILURE() << "read without its last member";
     } catch (const TableFormatError& error) {
       EXPECT_NE(std::string(error.what()).find(std::prev(c.object.end()).key()), std::string::npos) << error.what();
