@@ -57,6 +57,9 @@ class MapTable {
     }
   }
 
+  // The indexer: Get by another name, so it throws KeyError too (never the map's inserting []).
+  RecordPtr operator[](LookupKey key) const { return Get(key); }
+
   const std::string& name() const { return _name; }  // "TbPlugin"
 
  private:

@@ -10,12 +10,16 @@
 
 namespace ember::cfg {
 
+class Tables;
+
 struct vector2 {
   float X = 0;
   float Y = 0;
 
   vector2() = default;
   explicit vector2(RecordReader& reader) { readFields(*this, reader); }
+  static vector2 Deserializevector2(RecordReader& reader) { return vector2(reader); }
+  void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }
   static constexpr auto Fields() { return std::tuple{field("x", &vector2::X), field("y", &vector2::Y)}; }
 };
@@ -27,6 +31,8 @@ struct vector3 {
 
   vector3() = default;
   explicit vector3(RecordReader& reader) { readFields(*this, reader); }
+  static vector3 Deserializevector3(RecordReader& reader) { return vector3(reader); }
+  void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }
   static constexpr auto Fields() {
     return std::tuple{field("x", &vector3::X), field("y", &vector3::Y), field("z", &vector3::Z)};
@@ -41,6 +47,8 @@ struct vector4 {
 
   vector4() = default;
   explicit vector4(RecordReader& reader) { readFields(*this, reader); }
+  static vector4 Deserializevector4(RecordReader& reader) { return vector4(reader); }
+  void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }
   static constexpr auto Fields() {
     return std::tuple{field("x", &vector4::X), field("y", &vector4::Y), field("z", &vector4::Z),

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include "game/framework/ClassValue.h"
 #include "game/framework/IEventMessage.h"
 #include "game/framework/IReference.h"
 #include "game/framework/Listener.h"
@@ -51,10 +52,16 @@ class EventBus {
   static void AddListener(const Listener& listener) {
     AddListener(EventIdOf<T>(), listener);
   }
+  // The class given as a value (EventGroup): its message id. A class that is not a message has
+  // no id, so nothing is registered or removed.
+  static void AddListener(const ClassValue& type, const Listener& listener) { AddListener(type.EventId(), listener); }
   static void AddListener(std::int32_t eventId, const Listener& listener);
   template <class T>
   static void RemoveListener(const Listener& listener) {
     RemoveListener(EventIdOf<T>(), listener);
+  }
+  static void RemoveListener(const ClassValue& type, const Listener& listener) {
+    RemoveListener(type.EventId(), listener);
   }
   static void RemoveListener(std::int32_t eventId, const Listener& listener);
 

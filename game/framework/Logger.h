@@ -3,6 +3,8 @@
 // no appender. Main thread only.
 #pragma once
 
+#include "game/framework/ClassValue.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,6 +77,8 @@ class Logger {
   static void RemoveAppender(const LogDelegate& appender);  // from them all
   // The registered logger of that name, made (global level, global appenders) when missing.
   static std::shared_ptr<Logger> GetLogger(std::string_view name);
+  // The same under the class's full name, with its namespaces ("ember::GameMain").
+  static std::shared_ptr<Logger> GetLogger(const ClassValue& type) { return GetLogger(type.FullName()); }
   static void ClearLoggers();
   static void ClearAppenders();  // the global ones, and every registered logger's
 };

@@ -117,6 +117,13 @@ ReferenceCollector& ReferencePool::lookUp(const std::type_info& type) {
   return *s.collectors.back();
 }
 
+IReference* ReferencePool::Spawn(const ClassValue& type) {
+  if (!type.IsReference()) throw ReferencePoolError(type.FullName() + " must inherit from IReference");
+  ReferenceCollector& collector = collectorOf(type.Info());
+  if (type.MakeFunction()) collector.SetFactory(type.MakeFunction(), type.Size());
+  return collector.Spawn();
+}
+
 int ReferencePool::Count() { return static_cast<int>(state().collectors.size()); }
 
 void ReferencePool::ClearAll() {
@@ -125,6 +132,12 @@ void ReferencePool::ClearAll() {
   s.byType.clear();
   s.collectors.clear();
   ++s_epoch;
+}
+
+std::unordered_map<std::type_index, const ReferenceCollector*> ReferencePool::GetAllCollectors() {
+  std::unordered_map<std::type_index, const ReferenceCollector*> all;
+  for (auto& c : state().collectors) all.emplace(c->ClassType(), c.get());
+  return all;
 }
 
 const ReferenceCollector* ReferencePool::Find(const std::type_info& type) {

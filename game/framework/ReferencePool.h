@@ -4,6 +4,7 @@
 // is released (the bus releases a sent message after its dispatch).
 #pragma once
 
+#include "game/framework/ClassValue.h"
 #include "game/framework/IReference.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +35,8 @@ inline constexpr bool kPoisonIdle = true;
 inline constexpr bool kPoisonIdle = false;
 #endif
 
-// Misuse of the pool: a release of the wrong class or of an object already in the pool.
+// Misuse of the pool: a release of the wrong class or of an object already in the pool, or a
+// class given as a value that the pool cannot hold.
 class ReferencePoolError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
@@ -115,16 +118,23 @@ class ReferencePool {
   // it is released or sent.
   template <class T>
   static T* Spawn();
+  // The class given as a value. One that does not implement IReference is refused with
+  // "<full name> must inherit from IReference", and no collector is kept for it.
+  static IReference* Spawn(const ClassValue& type);
   static void Release(IReference* item) {  // into the collector of the item's concrete class
     if (item) collectorOf(typeid(*item)).Release(item);
   }
   template <class T>
   static void Release(const std::vector<T*>& items);  // in list order; stops at the first refusal
+  template <class T, std::size_t N>
+  static void Release(T* const (&items)[N]);  // the same for an array, in index order
 
   static int InitCapacity() { return s_initCapacity; }                      // 100 at start; not a limit
   static void SetInitCapacity(int capacity) { s_initCapacity = capacity; }  // for collectors made later
   static int Count();                                                       // number of collectors
   static void ClearAll();                                                   // drops every collector and pooled object
+  // Every collector by its class; the pointers are valid until ClearAll.
+  static std::unordered_map<std::type_index, const ReferenceCollector*> GetAllCollectors();
   // The collector of a class, or null; valid until ClearAll.
   static const ReferenceCollector* Find(const std::type_info& type);
   template <class T>
@@ -179,6 +189,13 @@ T* ReferencePool::Spawn() {
 
 template <class T>
 void ReferencePool::Release(const std::vector<T*>& items) {
+  static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Release: T must inherit from IReference");
+  ReferenceCollector& collector = collectorOf(typeid(T));
+  for (T* item : items) collector.Release(item);
+}
+
+template <class T, std::size_t N>
+void ReferencePool::Release(T* const (&items)[N]) {
   static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Release: T must inherit from IReference");
   ReferenceCollector& collector = collectorOf(typeid(T));
   for (T* item : items) collector.Release(item);

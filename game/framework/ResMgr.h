@@ -1,15 +1,20 @@
 // ResMgr: resources by path under the assets root, without extension. A text asset is shared
 // (the same asset twice); an object template gives a fresh copy in the current scene each time.
 // None when there is no such resource, and nothing logged: the caller decides. Main thread only.
+// LoadTask is Load as an awaitable task, answered through the main-thread post queue.
 // Utils::Load is the same but logs path + "未找到资源" to the engine's error log.
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Task.h"
 
 #include "game/framework/Singleton.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -27,6 +32,24 @@ class ResMgr final : public Singleton<ResMgr> {
       return eng::Resources::loadText(name);
     else
       return eng::Resources::instantiate(name);
+  }
+
+  // Load, asked now and answered in the next pass of the main-thread post queue (the Routines
+  // phase), so the caller's frame goes on. A copy of a template comes as a Ref, since it may be
+  // destroyed before the awaiting code resumes; none when missing. What the load throws completes
+  // the task with that error.
+  template <class T>
+  auto LoadTask(std::string_view name) const {
+    using Result = std::conditional_t<std::is_same_v<T, eng::Object>, eng::Ref<eng::Object>, decltype(Load<T>(name))>;
+    eng::TaskSource<Result> source;
+    eng::postToMainThread([source, path = std::string(name)]() mutable {
+      try {
+        source.setResult(Result(ResMgr::Instance()->Load<T>(path)));
+      } catch (...) {
+        source.setError(std::current_exception());  // handed to whoever awaits the task
+      }
+    });
+    return source.task();
   }
 
  private:

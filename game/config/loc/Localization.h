@@ -4,6 +4,7 @@
 #include "game/config/ConfigRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -14,6 +15,9 @@ class Localization final : public TableRecord<Localization> {
   static constexpr std::int32_t kTypeId = 761391783;  // the format's __ID__
 
   explicit Localization(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<Localization> DeserializeLocalization(RecordReader& reader) {
+    return std::make_shared<Localization>(reader);
+  }
 
   std::string Key;
   std::string CN;  // Simplified Chinese

@@ -19,6 +19,12 @@ class Chapter final : public TableRecord<Chapter> {
   static constexpr std::int32_t kTypeId = 215985563;  // the format's __ID__
 
   explicit Chapter(RecordReader& reader);
+  static std::shared_ptr<Chapter> DeserializeChapter(RecordReader& reader) { return std::make_shared<Chapter>(reader); }
+
+  // Walks the levels, whose own step links nothing.
+  void ResolveRef(const Tables& tables) const {
+    for (const auto& level : Level) level->ResolveRef(tables);
+  }
 
   std::string ChapterID;
   std::vector<std::shared_ptr<const map::Level>> Level;  // the format's name; qualify the type here

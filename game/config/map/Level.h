@@ -9,6 +9,7 @@
 #include "game/config/tech/ERewardType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@ class Level final : public TableRecord<Level> {
   static constexpr std::int32_t kTypeId = -183711662;  // the format's __ID__
 
   explicit Level(RecordReader& reader);
+  static std::shared_ptr<Level> DeserializeLevel(RecordReader& reader) { return std::make_shared<Level>(reader); }
 
   std::string LevelID;    // unique within its chapter
   std::int32_t Deep = 0;  // depth of the planet, from 1

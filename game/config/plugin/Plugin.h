@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,6 +24,7 @@ class Plugin final : public TableRecord<Plugin> {
   static constexpr std::int32_t kTypeId = 1899274862;  // the format's __ID__
 
   explicit Plugin(RecordReader& reader);
+  static std::shared_ptr<Plugin> DeserializePlugin(RecordReader& reader) { return std::make_shared<Plugin>(reader); }
 
   std::string ID;                          // a plugin class name, e.g. "Plugin_13"
   std::int32_t ReactiveValue = 0;          // share of the container's threshold

@@ -6,6 +6,9 @@
 
 namespace ember::cfg::sample {
 
-void Item::ResolveRef(const Tables& tables) { UpgradeToItemId_Ref = tables.TbItem().GetOrDefault(UpgradeToItemId); }
+void Item::ResolveRef(const Tables& tables) {
+  UpgradeToItemId_Ref = tables.TbItem().GetOrDefault(UpgradeToItemId);
+  for (const auto& exchange : ExchangeList) exchange->ResolveRef(tables);  // the stream and column are not walked
+}
 
 }  // namespace ember::cfg::sample

@@ -20,8 +20,10 @@ class Item final : public TableRecord<Item> {
   static constexpr std::int32_t kTypeId = 106736887;  // the format's __ID__
 
   explicit Item(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<Item> DeserializeItem(RecordReader& reader) { return std::make_shared<Item>(reader); }
 
-  // Sets UpgradeToItemId_Ref from the set's item table; runs once all items are read.
+  // Sets UpgradeToItemId_Ref from the set's item table, then walks ExchangeList; runs once all
+  // items are read.
   void ResolveRef(const Tables& tables);
 
   std::int32_t Id = 0;

@@ -4,6 +4,7 @@
 #include "game/config/ConfigRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 namespace ember::cfg::sample {
@@ -13,6 +14,9 @@ class ItemExchange final : public TableRecord<ItemExchange> {
   static constexpr std::int32_t kTypeId = 1835776058;  // the format's __ID__
 
   explicit ItemExchange(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<ItemExchange> DeserializeItemExchange(RecordReader& reader) {
+    return std::make_shared<ItemExchange>(reader);
+  }
 
   std::int32_t Id = 0;
 

@@ -5,6 +5,7 @@
 #include "game/config/ConfigRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -15,6 +16,7 @@ class Boost final : public TableRecord<Boost> {
   static constexpr std::int32_t kTypeId = 741906987;  // the format's __ID__ (a reserved name in C++)
 
   explicit Boost(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<Boost> DeserializeBoost(RecordReader& reader) { return std::make_shared<Boost>(reader); }
 
   std::string ID;
   std::string Arg1;

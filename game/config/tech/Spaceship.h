@@ -5,6 +5,7 @@
 #include "game/config/ConfigRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,9 @@ class Spaceship final : public TableRecord<Spaceship> {
   static constexpr std::int32_t kTypeId = 212060874;  // the format's __ID__
 
   explicit Spaceship(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<Spaceship> DeserializeSpaceship(RecordReader& reader) {
+    return std::make_shared<Spaceship>(reader);
+  }
 
   std::string ID;
   std::int32_t InitEnergy = 0;

@@ -18,6 +18,14 @@ class TechTree final : public TableRecord<TechTree> {
   static constexpr std::int32_t kTypeId = 915508172;  // the format's __ID__
 
   explicit TechTree(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<TechTree> DeserializeTechTree(RecordReader& reader) {
+    return std::make_shared<TechTree>(reader);
+  }
+
+  // Walks the nodes, whose own step links nothing.
+  void ResolveRef(const Tables& tables) const {
+    for (const auto& node : TechTreeNodeList) node->ResolveRef(tables);
+  }
 
   std::string TechTreeID;
   std::vector<std::shared_ptr<const TechTreeNode>> TechTreeNodeList;

@@ -5,6 +5,7 @@
 #include "game/config/ConfigRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,9 @@ class TechTreeNode final : public TableRecord<TechTreeNode> {
   static constexpr std::int32_t kTypeId = 942925806;  // the format's __ID__
 
   explicit TechTreeNode(RecordReader& reader) { readFields(*this, reader); }
+  static std::shared_ptr<TechTreeNode> DeserializeTechTreeNode(RecordReader& reader) {
+    return std::make_shared<TechTreeNode>(reader);
+  }
 
   std::string NodeID;
   std::int32_t IndexX = 0;              // column in the tree's grid

@@ -3,6 +3,7 @@
 // Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
 #pragma once
 
+#include "game/framework/RegisterAttribute.h"
 #include "game/progression/Effect_AddFissionEnergy.h"
 #include "game/reactor/PluginElement_V2.h"
 
@@ -15,6 +16,7 @@ namespace ember {
 class Plugin_1 final : public PluginElement_V2 {
  public:
   static constexpr std::string_view kTypeName = "Plugin_1";
+  static constexpr RegisterAttribute kRegister{"Plugin"};
   std::shared_ptr<PluginElement_V2> MakeCopy() const override;
 
  protected:

@@ -2,6 +2,7 @@
 // Made by PluginHelper; placed in an edge slot of a Map. Main thread only.
 #pragma once
 
+#include "game/framework/RegisterAttribute.h"
 #include "game/reactor/PluginElement_V2.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace ember {
 class Plugin_Plug final : public PluginElement_V2 {
  public:
   static constexpr std::string_view kTypeName = "Plugin_Plug";
+  static constexpr RegisterAttribute kRegister{"Plugin"};
   std::shared_ptr<PluginElement_V2> MakeCopy() const override;
 
  protected:

@@ -8,10 +8,14 @@
 #include "game/config/TableFormatError.h"
 #include "game/config/Tables.h"
 #include "game/config/Vectors.h"
+#include "game/config/sample/EQuality.h"
+#include "game/config/test/AccessFlag.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +88,16 @@ TEST(RecordReading, EnumerationKeepsAValueNoMemberHas) {
   EXPECT_EQ(p->ToString(),
             "{ ID:Plugin_1,ReactiveValue:1,RecycleValue:1,Rarelity:7,ActiveMode:Passive,"
             "IsActiveOnce:False,Arg1:,Arg2:,Arg3:,}");
+}
+
+TEST(RecordReading, SampleQualityAndAccessFlagsShowTheirMembers) {
+  EXPECT_EQ(enumText(sample::EQuality::PURPLE), "PURPLE");
+  EXPECT_EQ(enumText(static_cast<sample::EQuality>(0)), "0") << "no member has 0";
+  using test::AccessFlag;
+  EXPECT_EQ(AccessFlag::WRITE | AccessFlag::READ, AccessFlag::READ_WRITE);
+  EXPECT_EQ(enumText(AccessFlag::WRITE | AccessFlag::READ), "READ_WRITE");
+  EXPECT_EQ(enumText(AccessFlag::WRITE | AccessFlag::NEW), "9");
+  EXPECT_EQ(AccessFlag::READ_WRITE & AccessFlag::TRUNCATE, AccessFlag{});
 }
 
 TEST(RecordReading, TextForms) {
@@ -182,6 +196,77 @@ TEST(RecordReading, Vectors) {
   const Json missing{{"x", 1}};
   RecordReader partial(missing, "f.json", "#0");
   EXPECT_THROW(vector3{partial}, TableFormatError);
+}
+
+// Each record's and vector's factory reads one value from a JSON object by its constructor's rules.
+TEST(RecordReading, FactoriesReadOneValueEach) {
+  using Factory = std::function<std::string(RecordReader&)>;
+  struct Case {
+    const char* name;
+    Json object;
+    Factory read;  // the factory's result as its text form
+    std::string text;
+  };
+  const Json node{{"NodeID", "n"},   {"IndexX", 1},       {"IndexY", 2}, {"ChildNodes", Json::array()},
+                  {"UnlockCost", 3}, {"BindBoostID", "b"}};
+  const Json ship{{"ID", "S"},
+                  {"InitEnergy", 1},
+                  {"InitMaxEnergy", 2},
+                  {"InitScanNum", 3},
+                  {"InitChargeLimit", 4},
+                  {"BindTechTreeID", "t"},
+                  {"InitPlguinsID", Json::array({"Plugin_1"})}};
+  const Json level = testing::level("l");
+  const std::vector<Case> cases = {
+      {"boost", Json{{"ID", "B"}, {"Arg1", "1"}, {"Arg2", ""}, {"Arg3", ""}},
+       [](RecordReader& r) { return tech::Boost::DeserializeBoost(r)->ToString(); }, "{ ID:B,Arg1:1,Arg2:,Arg3:,}"},
+      {"ship", ship, [](RecordReader& r) { return tech::Spaceship::DeserializeSpaceship(r)->ToString(); },
+       "{ "
+       "ID:S,InitEnergy:1,InitMaxEnergy:2,InitScanNum:3,InitChargeLimit:4,BindTechTreeID:t,InitPlguinsID:[Plugin_1],}"},
+      {"tech tree", Json{{"TechTreeID", "t"}, {"TechTreeNodeList", Json::array()}},
+       [](RecordReader& r) { return tech::TechTree::DeserializeTechTree(r)->ToString(); },
+       "{ TechTreeID:t,TechTreeNodeList:[],}"},
+      {"tech-tree node", node,
+       [](RecordReader& r) { return tech::TechTreeNode::DeserializeTechTreeNode(r)->ToString(); },
+       "{ NodeID:n,IndexX:1,IndexY:2,ChildNodes:[],UnlockCost:3,BindBoostID:b,}"},
+      {"localization", Json{{"Key", "K"}, {"CN", "c"}, {"EN", "e"}, {"JA", "j"}},
+       [](RecordReader& r) { return loc::Localization::DeserializeLocalization(r)->ToString(); },
+       "{ Key:K,CN:c,EN:e,JA:j,}"},
+      {"chapter", testing::chapter("c", Json::array()),
+       [](RecordReader& r) { return map::Chapter::DeserializeChapter(r)->ToString(); }, "{ ChapterID:c,Level:[],}"},
+      {"level", level, [](RecordReader& r) { return map::Level::DeserializeLevel(r)->ToString(); },
+       "{ LevelID:l,Deep:1,ChildIndex:0,PlantID:l,RewardType:Default,RewardID:,Cost:5,MapGenerateMethod:Default,"
+       "ElementsNum:[int[]],TutorialElementsData:[],TutorialPluginsData:[],}"},
+      {"plugin", plugin("Plugin_1"), [](RecordReader& r) { return plugin::Plugin::DeserializePlugin(r)->ToString(); },
+       "{ ID:Plugin_1,ReactiveValue:1,RecycleValue:1,Rarelity:Common,ActiveMode:Active,IsActiveOnce:False,Arg1:,Arg2:,"
+       "Arg3:,}"},
+      {"item", item(4), [](RecordReader& r) { return sample::Item::DeserializeItem(r)->ToString(); },
+       "{ id:4,name:n,desc:d,price:1,upgradeToItemId:0,expireTime:,batchUseable:True,exchangeStream:{ id:1,},"
+       "exchangeList:[{ id:2,}],exchangeColumn:{ id:3,},}"},
+      {"item exchange", Json{{"id", 9}},
+       [](RecordReader& r) { return sample::ItemExchange::DeserializeItemExchange(r)->ToString(); }, "{ id:9,}"},
+      {"vector2", Json{{"x", 1}, {"y", 2}}, [](RecordReader& r) { return vector2::Deserializevector2(r).ToString(); },
+       "{ x:1,y:2,}"},
+      {"vector3", Json{{"x", 1}, {"y", 2}, {"z", 3}},
+       [](RecordReader& r) { return vector3::Deserializevector3(r).ToString(); }, "{ x:1,y:2,z:3,}"},
+      {"vector4", Json{{"x", 1}, {"y", 2}, {"z", 3}, {"w", 0.5}},
+       [](RecordReader& r) { return vector4::Deserializevector4(r).ToString(); }, "{ x:1,y:2,z:3,w:0.5,}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordReader reader(c.object, "f.json", "#0");
+    EXPECT_EQ(c.read(reader), c.text);
+    // Without its last member the same factory fails, naming that member.
+    Json partial = c.object;
+    partial.erase(std::prev(partial.end()));
+    RecordReader partialReader(partial, "f.json", "#0");
+    try {
+      c.read(partialReader);
+      ADD_FAILURE() << "read without its last member";
+    } catch (const TableFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find(std::prev(c.object.end()).key()), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(DecimalText, ParsesSignedDecimalIntegersOnly) {

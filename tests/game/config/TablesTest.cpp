@@ -121,6 +121,20 @@ TEST(Tables, GetNamesTableAndKeyWhileGetOrDefaultGivesNull) {
   EXPECT_THROW(tables->TbItem().Get(7), KeyError);
 }
 
+TEST(Tables, IndexerIsTheFailingLookup) {
+  const auto tables = loadTablesFromFolder(testing::traceTablesDir());
+  EXPECT_EQ(tables->TbPlugin()["Plugin_13"], tables->TbPlugin().Get("Plugin_13"));
+  EXPECT_NE(tables->TbChapter()["2"], nullptr);
+  try {
+    tables->TbBoost()["Boost_99"];
+    FAIL() << "expected KeyError";
+  } catch (const KeyError& e) {
+    EXPECT_EQ(e.table(), "TbBoost");
+    EXPECT_EQ(e.key(), "Boost_99");
+  }
+  EXPECT_THROW(tables->TbItem()[7], KeyError);
+}
+
 TEST(Tables, RecordsOutliveTheSetThatLoadedThem) {
   auto tables = loadTablesFromFolder(testing::traceTablesDir());
   const auto plugin = tables->TbPlugin().Get("Plugin_15");

@@ -1,5 +1,6 @@
 // The named-logger library: level filter, appender order and the registry's global settings.
 
+#include "game/framework/ClassValue.h"
 #include "game/framework/Logger.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,13 @@ TEST_F(LoggerTest, RegistryGivesOneLoggerPerNameWithTheGlobalSettings) {
   Logger::SetGlobalLogLevel(LogLevel::Error);
   EXPECT_EQ(a->Level, LogLevel::Error);
   EXPECT_EQ(Logger::GetLogger("B")->Level, LogLevel::Error);
+}
+
+TEST_F(LoggerTest, LoggerByClassIsTheOneNamedWithItsNamespaces) {
+  auto bySink = Logger::GetLogger(ClassValue::Of<Sink>());
+  EXPECT_EQ(bySink->Name, "ember::test::(anonymous namespace)::Sink");
+  EXPECT_EQ(Logger::GetLogger("ember::test::(anonymous namespace)::Sink"), bySink);
+  EXPECT_EQ(Logger::GetLogger(ClassValue::Of<Logger>())->Name, "ember::Logger");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/game/framework/BusTestSupport.h"
 
+#include "game/framework/ClassValue.h"
 #include "game/framework/ReferencePool.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,71 @@ TEST(ReferencePool, InitCapacityAffectsOnlyLaterCollectors) {
   ReferencePool::Release(many);  // grows past the capacity: not a limit
   EXPECT_EQ(ReferencePool::Find<Late>()->Count(), 10);
   ReferencePool::SetInitCapacity(100);
+}
+
+class ByValue final : public IReference {
+ public:
+  int spawns = 0;
+  void OnSpawn() override { ++spawns; }
+};
+class NotPooled final {};
+
+TEST(ReferencePool, SpawnByClassValueMakesOrReusesLikeTheTypedSpawn) {
+  const int collectors = ReferencePool::Count();
+  auto* made = dynamic_cast<ByValue*>(ReferencePool::Spawn(ClassValue::Of<ByValue>()));
+  ASSERT_NE(made, nullptr) << "a class never spawned by type is made from its value";
+  EXPECT_EQ(made->spawns, 1);
+  EXPECT_EQ(ReferencePool::Count(), collectors + 1);
+  ReferencePool::Release(made);
+  EXPECT_EQ(ReferencePool::Spawn<ByValue>(), made) << "one collector for both forms";
+  ReferencePool::Release(made);
+  EXPECT_EQ(ReferencePool::Spawn(ClassValue::Of<ByValue>()), made);
+  EXPECT_EQ(made->spawns, 3);
+  EXPECT_EQ(ReferencePool::Find<ByValue>()->SpawnCount(), 1);
+  ReferencePool::Release(made);
+}
+
+TEST(ReferencePool, ClassThatIsNotAReferenceIsRefusedAndGetsNoCollector) {
+  const int collectors = ReferencePool::Count();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    try {
+      ReferencePool::Spawn(ClassValue::Of<NotPooled>());
+      FAIL() << "a class outside the pool was made";
+    } catch (const ReferencePoolError& error) {
+      EXPECT_STREQ(error.what(), "ember::test::(anonymous namespace)::NotPooled must inherit from IReference");
+    }
+  }
+  EXPECT_EQ(ReferencePool::Count(), collectors);
+  EXPECT_EQ(ReferencePool::Find<NotPooled>(), nullptr);
+}
+
+TEST(ReferencePool, ArrayIsReleasedInIndexOrderAndStopsAtAnotherClass) {
+  Pile* a = ReferencePool::Spawn<Pile>();
+  Pile* b = ReferencePool::Spawn<Pile>();
+  Pile* const both[] = {a, b};
+  ReferencePool::Release(both);
+  EXPECT_EQ(ReferencePool::Spawn<Pile>(), b) << "the last element went on top";
+  EXPECT_EQ(ReferencePool::Spawn<Pile>(), a);
+
+  SpecialPile stranger;
+  Pile* const mixed[] = {a, &stranger, b};
+  EXPECT_THROW(ReferencePool::Release(mixed), ReferencePoolError);
+  EXPECT_EQ(ReferencePool::Spawn<Pile>(), a) << "only the element before the stranger was pooled";
+  ReferencePool::Release(a);
+  ReferencePool::Release(b);
+}
+
+TEST(ReferencePool, GetAllCollectorsGivesEachClassItsCollector) {
+  ReferencePool::Release(ReferencePool::Spawn<Reused>());
+  ReferencePool::Release(ReferencePool::Spawn<FirstUse>());
+  const auto all = ReferencePool::GetAllCollectors();
+  EXPECT_EQ(static_cast<int>(all.size()), ReferencePool::Count());
+  for (const std::type_info* type : {&typeid(Reused), &typeid(FirstUse)}) {
+    SCOPED_TRACE(type->name());
+    ASSERT_EQ(all.count(*type), 1u);
+    EXPECT_EQ(all.at(*type), ReferencePool::Find(*type));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace ember::test {
 namespace {
 
@@ -99,6 +103,52 @@ TEST(ResMgr, TemplatesGiveFreshCopiesTextsTheSameAssetAndUtilsLogsWhatIsMissing)
   ASSERT_EQ(game.log().size(), 1u);
   EXPECT_EQ(game.log()[0].kind, eng::LogKind::Error);
   EXPECT_EQ(game.log()[0].text, "Prefab/Nothing未找到资源");
+}
+
+// What an awaiting caller sees of a LoadTask: the copy's name, "none", or the error.
+eng::Task<std::string> awaitLoad(eng::Task<eng::Ref<eng::Object>> load) {
+  try {
+    eng::Ref<eng::Object> copy = co_await load;
+    co_return copy ? copy->name() : std::string("none");
+  } catch (const std::exception& error) {
+    co_return std::string("error: ") + error.what();
+  }
+}
+
+TEST(ResMgr, LoadTaskAnswersInALaterPassWithACopyNoneOrTheLoadsError) {
+  eng::test::Game game;
+  eng::Resources::registerTemplate("Prefab/TestLater",
+                                   [](eng::Object* parent) { return eng::createObject("Later", parent); });
+  eng::Resources::registerTemplate("Prefab/TestBroken", [](eng::Object*) -> eng::Object* {
+    throw std::runtime_error("Prefab/TestBroken: no root");
+  });
+  struct Case {
+    const char* path;
+    std::string seen;
+  };
+  const std::vector<Case> cases = {
+      {"Prefab/TestLater", "Later"},
+      {"Prefab/Nothing", "none"},
+      {"Prefab/TestBroken", "error: Prefab/TestBroken: no root"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto load = ResMgr::Instance()->LoadTask<eng::Object>(c.path);
+    eng::Task<std::string> seen = awaitLoad(load);
+    EXPECT_FALSE(load.isDone()) << "the caller's frame goes on first";
+    EXPECT_EQ(eng::find("Later"), nullptr);
+    game.runFrames(3);
+    ASSERT_TRUE(seen.isDone());
+    EXPECT_EQ(seen.await_resume(), c.seen);
+    if (eng::Object* later = eng::find("Later")) eng::destroy(later);
+    game.runFrame();
+  }
+  EXPECT_TRUE(game.log().empty()) << "a missing resource is not logged, an awaited error not twice";
+
+  auto text = ResMgr::Instance()->LoadTask<eng::TextAsset>("Config/Json/plugin_tbplugin");
+  game.runFrame();
+  ASSERT_TRUE(text.isDone());
+  EXPECT_EQ(text.await_resume(), ResMgr::Instance()->Load<eng::TextAsset>("Config/Json/plugin_tbplugin"));
 }
 
 }  // namespace
