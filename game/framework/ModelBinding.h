@@ -1,6 +1,6 @@
 // The small binding interfaces that model and view classes implement: a model object bound to
-// its read-only configuration record, a view bound to the model it shows (the boost icons), and
-// a run-scoped holder that returns to its start state.
+// its read-only configuration record, a view bound to the model it shows, a run-scoped holder
+// that returns to its start state, and an editor test hook.
 #pragma once
 
 namespace ember {
@@ -24,6 +24,13 @@ class IResetable {
  public:
   virtual ~IResetable() = default;
   virtual void Reset() = 0;
+};
+
+class IEditorTest {
+ public:
+  virtual ~IEditorTest() = default;
+  virtual void AddListener() = 0;
+  virtual void RemoveListener() = 0;
 };
 
 }  // namespace ember
