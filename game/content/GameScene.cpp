@@ -138,6 +138,7 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   runtime->MAX_LAYER = settings.layerLimit;
   runtime->CurrentDeep = settings.startDepth;
   runtime->Language = settings.language;
+  runtime->SimUI = simUI;
 
   // 5. The player object: energy, inventory, container, skill and tech-tree managers, then the
   //    Player, which starts after them and subscribes to the level manager and the bus.
@@ -150,6 +151,7 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   auto* techTree = playerObject->addComponent<TechTreeMgr>();
   auto* player = playerObject->addComponent<Player>();
   player->SetSceneRefs(energy, inventory, container, skills, techTree);
+  runtime->Energy = energy;
 
   // 6. LevelManager: chapters, levels, the current map and the carried plugins.
   auto* levels = eng::createObject("LevelManager")->addComponent<LevelManager>();

@@ -22,9 +22,11 @@ eng::Object* buildMap(eng::Object* parent) {
   eng::Object* root = eng::createObject("Map", parent);
   eng::Object* gridRoot = eng::createObject("GridRoot", root);
   eng::Object* elementRoot = eng::createObject("ElementRoot", root);
+  eng::Object* pluginRoot = eng::createObject("PluginRoot", root);
   Map* map = root->addComponent<Map>();
   map->gridRoot = gridRoot;
   map->elementRoot = elementRoot;
+  map->pluginRoot = pluginRoot;
   return root;
 }
 

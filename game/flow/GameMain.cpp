@@ -49,7 +49,13 @@ void GameMain::onStart() {
 
 void GameMain::onUpdate() { EventBus::Update(); }
 
-void GameMain::onDestroy() {
+void GameMain::onDestroy() { Destroy(); }
+
+void GameMain::Destroy() {
+  // Once: a Destroy by hand followed by the destroy step must not tear down the bus of a scene
+  // that set it up again meanwhile.
+  if (_destroyed) return;
+  _destroyed = true;
   EventBus::Destroy();
   EventBus::RemoveListener<Evt_Flow_GameSceneChange>(Listener::Of<&GameMain::OnGameSceneChange>(this));
 }

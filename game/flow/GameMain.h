@@ -26,9 +26,12 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
   static constexpr int kTargetFrameRate = 120;
 
   eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
+  // Where scene-hide puts the screen root; the scene sets it with its start place.
   eng::Vec3 hiddenPosition{0, 0, 0};
-  std::vector<std::shared_ptr<IProcess>> Processes;  // start-up processes; nothing fills or runs them  // where
-                                                     // scene-hide puts it; the scene sets it with its start place
+  std::vector<std::shared_ptr<IProcess>> Processes;  // start-up processes; nothing fills or runs them
+
+  // The same as the destroy step, at most once; nothing calls it.
+  void Destroy();
 
  protected:
   void onCreate() override;
@@ -39,6 +42,7 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
  private:
   void OnGameSceneChange(IEventMessage& message);
   static void ShowTableError(const std::string& what);
+  bool _destroyed = false;
 };
 
 }  // namespace ember

@@ -19,4 +19,8 @@ void LevelHelper::SetChapter(std::string_view id) {
   if (LevelManager* manager = levels()) manager->SetChapter(id);
 }
 
+void LevelHelper::EnterLevel(Level_V2& level) {
+  if (LevelManager* manager = levels()) manager->EnterLevel(level);
+}
+
 }  // namespace ember

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace ember {
 
@@ -47,6 +48,10 @@ Level_V2* LevelManager::GetLevel(std::string_view levelId) const {
   }
   const auto it = _levelDic.find(levelId);
   return it == _levelDic.end() ? nullptr : it->second.get();
+}
+
+Level_V2* LevelManager::GetLevel(int deep, int index) const {
+  return GetLevel(std::to_string(deep) + "_" + std::to_string(index));
 }
 
 std::vector<Level_V2*> LevelManager::GetLevelsInDeep(int deep) const {
@@ -85,6 +90,7 @@ void LevelManager::EnterLevel(Level_V2& level) {
 void LevelManager::ExitLevel() {
   if (!_nowLevel) return;
   ember::Map* map = _nowMap.get();
+  OnBeforeExitLevel.raise(map);
   EventBus::SendMessage(ReferencePool::Spawn<ExitMapEvent>()->Set(map));
   TempPluginBeforeExit();
   // The map and its subscriptions last until the end of this frame.
@@ -119,6 +125,18 @@ void LevelManager::StartClick(const std::function<void(int)>& consumeEnergyWhenC
     return;
   }
   map->StartClick_V2(consumeEnergyWhenClick);
+}
+
+void LevelManager::SetPlugin(GridPos index, std::string_view pluginName) {
+  if (ember::Map* map = _nowMap.get()) map->SetPlugin(index, pluginName);
+}
+
+void LevelManager::SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p) {
+  if (ember::Map* map = _nowMap.get()) map->SetPlugin(index, std::move(p));
+}
+
+void LevelManager::RemovePlugin(GridPos index) {
+  if (ember::Map* map = _nowMap.get()) map->RemovePlugin(index);
 }
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 
 #include "game/config/map/Chapter.h"
 #include "game/framework/GridPos.h"
+#include "game/framework/ModelBinding.h"
 #include "game/levels/Level_V2.h"
 #include "game/run/Multicast.h"
 
@@ -25,7 +26,7 @@ namespace ember {
 class Map;
 class PluginElement_V2;
 
-class LevelManager final : public eng::Component {
+class LevelManager final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "LevelManager";
   using CarriedPlugin = std::pair<GridPos, std::shared_ptr<PluginElement_V2>>;
@@ -36,17 +37,26 @@ class LevelManager final : public eng::Component {
   // The level of that id; null (and an error line when no chapter is loaded). Valid while the
   // chapter stays loaded.
   Level_V2* GetLevel(std::string_view levelId) const;
+  // The level "<deep>_<index>"; nothing in the game calls it.
+  Level_V2* GetLevel(int deep, int index) const;
   std::vector<Level_V2*> GetLevelsInDeep(int deep) const;
   int GetMaxDeep() const;
 
   // Leaves the current level, pays the new one's cost, stops when the game is over, builds the
   // map, puts the carried plugins back, then OnAfterLevelInit, MapInitEvent, MapInitFinishEvent.
   void EnterLevel(Level_V2& level);
-  // Remembers the placed plugins by slot (ring order) and destroys the map (end of frame).
+  // OnBeforeExitLevel, ExitMapEvent, then remembers the placed plugins by slot (ring order) and
+  // destroys the map (end of frame).
   void ExitLevel();
   // Runs the reaction on the current map; a warning and nothing else without one.
   void StartClick(const std::function<void(int)>& consumeEnergyWhenClick);
   void Clear() { _tempPluginDic.clear(); }  // the carried plugins are dropped
+  void Reset() override { ExitLevel(); }
+
+  // Forwarded to the current map; nothing without one. Nothing in the game calls them.
+  void SetPlugin(GridPos index, std::string_view pluginName);
+  void SetPlugin(GridPos index, std::shared_ptr<PluginElement_V2> p);
+  void RemovePlugin(GridPos index);
 
   Level_V2* NowLevel() const { return _nowLevel.get(); }
   ember::Map* NowMap() const { return _nowMap.get(); }  // valid for the current call
@@ -56,6 +66,7 @@ class LevelManager final : public eng::Component {
 
   Multicast<Level_V2&> OnBeforeEnterLevel;
   Multicast<Level_V2&, ember::Map&> OnAfterLevelInit;
+  Multicast<ember::Map*> OnBeforeExitLevel;  // nothing in the game subscribes
 
  private:
   void TempPluginBeforeExit();

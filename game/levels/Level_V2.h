@@ -6,6 +6,7 @@
 
 #include "game/config/map/Level.h"
 #include "game/framework/GridPos.h"
+#include "game/framework/ModelBinding.h"
 #include "game/reactor/Map.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct PluginElementLibTeach {
   std::string pluginName;  // a plugin id
 };
 
-class Level_V2 final {
+class Level_V2 final : public ISetConfig<std::shared_ptr<const cfg::map::Level>> {
  public:
   using Record = cfg::map::Level;
   static constexpr int _mapWidth = Map::kReactorSize;
@@ -34,10 +35,14 @@ class Level_V2 final {
 
   // Binds the record and derives the libraries (Default rows past 25 cells are left out with an
   // error line). Throws when a tutorial coordinate is not a decimal integer.
-  void SetConfig(std::shared_ptr<const Record> record);
+  void SetConfig(std::shared_ptr<const Record> record) override;
 
   // Builds a new map by the record's method; throws std::out_of_range for an unknown method.
   Map* GenerateMap();
+
+  // The tutorial table's row x and column y as an inner cell (the first row is the top inner row);
+  // nothing calls it, the generation does the same mapping itself.
+  static GridPos TableIndex2MapIndex(int x, int y) { return GridPos{y + 1, 5 - x}; }
 
   const std::string& Id() const;
   std::int32_t Deep() const;

@@ -14,4 +14,6 @@ void EffectBase::DeActive() {
   IsActive = false;
 }
 
+std::string EffectBase::GetDesc() const { return "没有实现描述"; }
+
 }  // namespace ember

@@ -21,6 +21,8 @@ class EffectBase {
 
   virtual void OnActive() {}
   virtual void OnDeActive() {}
+  // The effect's description: "没有实现描述" for every effect; nothing calls it.
+  virtual std::string GetDesc() const;
 };
 
 }  // namespace ember

@@ -13,6 +13,7 @@
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace ember {
@@ -58,6 +59,11 @@ void Energy::SetMaxEnergyChange(std::int64_t change) {
     return;
   }
   sendChange(0);
+}
+
+bool Energy::ConsumeEnergy(std::int64_t value) {
+  SetEnergyChange(value == INT64_MIN ? INT64_MAX : -value);  // the smallest 64-bit value has no negation
+  return true;
 }
 
 void Energy::Reset() {

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 
+#include "game/framework/ModelBinding.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -14,7 +16,7 @@ namespace ember {
 
 class Spaceship;
 
-class Energy final : public eng::Component {
+class Energy final : public eng::Component, public ISetModel<std::shared_ptr<Spaceship>>, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Energy";
 
@@ -34,7 +36,7 @@ class Energy final : public eng::Component {
   std::int32_t InitMaxEnergy() const;
 
   // Binds the ship and takes its starting energy and capacity, and 10 per split, directly.
-  void SetModel(std::shared_ptr<Spaceship> ship);
+  void SetModel(std::shared_ptr<Spaceship> ship) override;
   const std::shared_ptr<Spaceship>& Model() const { return _model; }
 
   // energy := clamp(energy + change, 0, capacity); always sends EnergyChangeEvent.
@@ -42,10 +44,13 @@ class Energy final : public eng::Component {
   // capacity := clamp(capacity + change, 0, 2^31-1); energy above it comes down to it. One message.
   void SetMaxEnergyChange(std::int64_t change);
   void AddEnergy(std::int64_t change) { SetEnergyChange(change); }
+  // Nothing in the game calls these two. Paying never refuses: the energy stops at 0.
+  bool CanConsumeEnergy() const { return true; }
+  bool ConsumeEnergy(std::int64_t value);
 
   // Energy back to the ship's InitEnergy (no message), energy per split to 1 (logged, capped).
   // The capacity stays as boosts left it.
-  void Reset();
+  void Reset() override;
 
  private:
   void sendChange(std::int32_t change);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 
 #include "game/framework/GameEnums.h"
+#include "game/framework/ModelBinding.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ namespace ember {
 
 class Spaceship;
 
-class Energy_Overflow final : public eng::Component {
+class Energy_Overflow final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Energy_Overflow";
   using EEnergyContainerState = ::ember::EEnergyContainerState;
@@ -44,7 +45,7 @@ class Energy_Overflow final : public eng::Component {
   bool CanBeActive() const { return _activeCount < MaxActiveCount(); }
 
   // Value 0, then ActiveCount 0, then State Idle: two messages, the first with the old state.
-  void Reset();
+  void Reset() override;
 
  private:
   bool hasShip(std::string_view operation) const;  // logs when the ship is missing

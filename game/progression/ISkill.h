@@ -1,7 +1,10 @@
 // ISkill: a skill of the player (every boost is a passive one). ISkillCopy: makes a configured
 // copy from a prototype. Skills are shared: the SkillManager keeps them, Evt_SkillChange shows them.
+// A skill is bound to its boost record.
 #pragma once
 
+#include "game/config/tech/Boost.h"
+#include "game/framework/ModelBinding.h"
 #include "game/progression/ESkillType.h"
 
 #include <memory>
@@ -9,7 +12,7 @@
 
 namespace ember {
 
-class ISkill {
+class ISkill : public ISetConfig<std::shared_ptr<const cfg::tech::Boost>> {
  public:
   virtual ~ISkill() = default;
   virtual bool IsValid() const = 0;
@@ -19,6 +22,10 @@ class ISkill {
   virtual void Awake() = 0;
   virtual void Register() = 0;
   virtual void DeRegister() = 0;
+  // The per-pass hooks of active skills; every boost is passive, so the game never calls them.
+  virtual void Active() = 0;
+  virtual void Update() = 0;
+  virtual void Destroy() = 0;
 };
 
 class ISkillCopy {

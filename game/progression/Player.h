@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include "game/framework/ModelBinding.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -26,7 +28,7 @@ class NextLayerEvent;
 class Evt_TechTreeNodeStateChange;
 class GameOverEvent;
 
-class Player final : public eng::Component {
+class Player final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Player";
 
@@ -54,8 +56,12 @@ class Player final : public eng::Component {
   void OnAfterMapInit(Level_V2& level, Map& map);  // hooks every pile's split, resets the steps
   void OnElementFission();                         // the energy per split
 
+  // The same as the start and destroy subscriptions; nothing in the game calls them.
+  void AddListener() { GameplayConfig(); }
+  void RemoveListener() { RemoveGameplayConfig(); }
+
   // Drops the ship; resets energy, inventory, skills, tech tree and container (not the capacity).
-  void Reset();
+  void Reset() override;
 
  protected:
   void onStart() override;    // subscribes to the level manager and the bus ...

@@ -50,6 +50,11 @@ ember::Map* mapFor(GridPos index, std::string_view what) {
 
 }  // namespace
 
+ember::Player* PlayerHelper::Player() {
+  if (!_player) _player = Mgr::Player();
+  return _player.get();
+}
+
 void PlayerHelper::SetSpaceShip(std::string_view spaceship) {
   if (ember::Player* player = Mgr::Player()) player->SetSpaceship(spaceship);
 }

@@ -5,6 +5,8 @@
 // Main thread.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "game/framework/GridPos.h"
 
 #include <cstdint>
@@ -14,8 +16,13 @@
 
 namespace ember {
 
+class Player;
+
 class PlayerHelper {
  public:
+  // The cached Player, read again from Mgr whenever the cache is empty or its component is gone;
+  // null without one. Valid for the current call.
+  static ember::Player* Player();
   static void SetSpaceShip(std::string_view spaceship);
   static void UnlockPlugin(std::string_view pluginId);
   // Unlocked plugins only: pays the (zero) purchase cost and adds one unit.
@@ -34,6 +41,9 @@ class PlayerHelper {
   static void StartLink();
   static void AddEnergy(std::int64_t x);
   static std::vector<std::string> GetAllUnlockedPlugin();
+
+ private:
+  static inline eng::Ref<ember::Player> _player;
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+#include "game/framework/ModelBinding.h"
 #include "game/progression/PluginInfo.h"
 
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace ember {
 
-class Plugin final : public eng::Component {
+class Plugin final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Plugin";
 
@@ -24,7 +25,7 @@ class Plugin final : public eng::Component {
   bool UseHadPlugin(std::string_view pluginId);
   // The entry of that id, or null; valid until the next GetPlugin or Reset.
   const PluginInfo* HavePluginsInfo(std::string_view pluginId) const;
-  void Reset();
+  void Reset() override;
 
   const std::vector<std::string>& AllUnlockedPlugin() const { return _isUnlockedLib; }
   // Entries in the order they were first made; an entry stays until Reset.

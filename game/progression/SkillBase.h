@@ -25,8 +25,11 @@ class SkillBase : public ISkill, public ISkillCopy {
   void Awake() override;       // valid, then OnAwake
   void Register() override;    // OnRegister
   void DeRegister() override;  // not valid, then OnDeRegister
+  void Active() override { OnActive(); }
+  void Update() override { OnUpdate(); }
+  void Destroy() override { OnDestroy(); }
 
-  void SetConfig(std::shared_ptr<const Record> record) { _cfgData = std::move(record); }
+  void SetConfig(std::shared_ptr<const Record> record) override { _cfgData = std::move(record); }
   const std::shared_ptr<const Record>& Config() const { return _cfgData; }
 
   // The boost's class name, e.g. "Boost_ChargeLimit_1" (no reflection in C++).
@@ -42,6 +45,10 @@ class SkillBase : public ISkill, public ISkillCopy {
   virtual void OnAwake() {}
   virtual void OnRegister() {}
   virtual void OnDeRegister() {}
+  virtual void OnActive() {}
+  virtual void OnUpdate() {}
+  virtual void OnDisable() {}  // called by nothing
+  virtual void OnDestroy() {}
 
   std::shared_ptr<const Record> _cfgData;
 

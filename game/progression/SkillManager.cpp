@@ -7,6 +7,7 @@
 #include "game/framework/event/ProgressionEvents.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ember {
 
@@ -34,7 +35,23 @@ void SkillManager::RemoveSkill(const std::shared_ptr<ISkill>& skill) {
 
 void SkillManager::Reset() {
   // Forgotten, not deregistered: their effects stay applied.
+  _skills.clear();
   _addTemp.clear();
+}
+
+void SkillManager::OnUpdate() {  // NOLINT(bugprone-virtual-near-miss)
+  for (auto i = _skills.size(); i-- > 0;) {
+    if (_skills[i]->IsValid()) continue;
+    const std::shared_ptr<ISkill> removed = _skills[i];
+    _skills.erase(_skills.begin() + static_cast<std::ptrdiff_t>(i));
+    removed->Destroy();
+  }
+  // Each valid skill joins once: appending the whole set on every pass would update a skill once
+  // more each pass, and bring back the ones just dropped.
+  for (const auto& skill : _addTemp)
+    if (skill->IsValid() && std::find(_skills.begin(), _skills.end(), skill) == _skills.end()) _skills.push_back(skill);
+  for (const auto& skill : _skills)
+    if (skill->IsValid()) skill->Update();
 }
 
 }  // namespace ember

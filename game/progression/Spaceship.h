@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/config/tech/Spaceship.h"
+#include "game/framework/ModelBinding.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,12 +13,12 @@
 
 namespace ember {
 
-class Spaceship final {
+class Spaceship final : public ISetConfig<std::shared_ptr<const cfg::tech::Spaceship>> {
  public:
   using Record = cfg::tech::Spaceship;
 
   // Binds the record; charge limit and scan count are taken from it directly (no message).
-  void SetConfig(std::shared_ptr<const Record> record);
+  void SetConfig(std::shared_ptr<const Record> record) override;
   const std::shared_ptr<const Record>& Config() const { return _cfgData; }
 
   // Read-through of the record (a bound record is required).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/config/tech/TechTree.h"
+#include "game/framework/ModelBinding.h"
 #include "game/progression/TechTreeNode.h"
 
 #include <cstdint>
@@ -17,13 +18,13 @@
 
 namespace ember {
 
-class TechTree final {
+class TechTree final : public ISetConfig<std::shared_ptr<const cfg::tech::TechTree>> {
  public:
   using Record = cfg::tech::TechTree;
   using Listener = std::function<void(TechTree&)>;
 
   // Builds the nodes and their first states, then sends Evt_TechTreeInit.
-  void SetConfig(std::shared_ptr<const Record> record);
+  void SetConfig(std::shared_ptr<const Record> record) override;
 
   // The first node of that id; null after the error line "Map中不存在<id>的节点".
   TechTreeNode* GetNode(std::string_view id) const;

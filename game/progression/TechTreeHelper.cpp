@@ -39,6 +39,12 @@ std::shared_ptr<TechTree> TechTreeHelper::CreateTechTree(std::string_view id) {
   return tree;
 }
 
+bool TechTreeHelper::CanPlayerUnlockNode(std::string_view nodeId) {
+  TechTree* tree = currentTree();
+  const TechTreeNode* node = tree ? tree->GetNode(nodeId) : nullptr;
+  return node && CanPlayerUnlockNode(*node);
+}
+
 bool TechTreeHelper::CanPlayerUnlockNode(const TechTreeNode& node) {
   ember::Player* player = Mgr::Player();
   const ember::Energy* energy = player ? player->Energy() : nullptr;
@@ -56,6 +62,11 @@ bool TechTreeHelper::UnlockNode(std::string_view nodeId, bool ignoreRule) {
     Mgr::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
   }
   return tree->UnlockNode(nodeId);
+}
+
+bool TechTreeHelper::LockNode(std::string_view id) {
+  TechTree* tree = currentTree();
+  return tree && tree->LockNode(id);
 }
 
 bool TechTreeHelper::GainBoostDirectly(TechTreeMgr& mgr, std::string_view boostId) {

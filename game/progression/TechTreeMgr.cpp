@@ -9,6 +9,10 @@ void TechTreeMgr::SetCurTree(std::shared_ptr<TechTree> tree) {
   _curTree = std::move(tree);
 }
 
+TechTreeNode* TechTreeMgr::GetNode(std::string_view id) const { return _curTree ? _curTree->GetNode(id) : nullptr; }
+bool TechTreeMgr::LockNode(std::string_view id) { return _curTree && _curTree->LockNode(id); }
+bool TechTreeMgr::UnlockNode(std::string_view id) { return _curTree && _curTree->UnlockNode(id); }
+
 void TechTreeMgr::Reset() {
   if (_curTree) _curTree->Destroy();
   _curTree.reset();

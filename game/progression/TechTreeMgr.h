@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 
+#include "game/framework/ModelBinding.h"
 #include "game/progression/TechTree.h"
 
 #include <memory>
@@ -11,14 +12,19 @@
 
 namespace ember {
 
-class TechTreeMgr final : public eng::Component {
+class TechTreeMgr final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "TechTreeMgr";
 
   const std::shared_ptr<TechTree>& CurTree() const { return _curTree; }
   void SetCurTree(std::shared_ptr<TechTree> tree);  // destroys the current tree first
 
-  void Reset();  // destroys and drops the current tree
+  // Forwarded to the current tree (null or false without one); nothing in the game calls them.
+  TechTreeNode* GetNode(std::string_view id) const;
+  bool LockNode(std::string_view id);
+  bool UnlockNode(std::string_view id);
+
+  void Reset() override;  // destroys and drops the current tree
 
  protected:
   void onDestroy() override;  // NOTE: the tree is dropped without its destroy message: the bus may be gone

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/config/tech/TechTreeNode.h"
+#include "game/framework/ModelBinding.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,7 @@
 
 namespace ember {
 
-class TechTreeNode final {
+class TechTreeNode final : public ISetConfig<std::shared_ptr<const cfg::tech::TechTreeNode>> {
  public:
   using Record = cfg::tech::TechTreeNode;
   enum class ETechTreeNodeState : std::int32_t { CostEnergy = 0, Unlocked = 1, Locked = 2 };
@@ -24,7 +25,7 @@ class TechTreeNode final {
   };
   using Listener = std::function<void(TechTreeNode&)>;
 
-  void SetConfig(std::shared_ptr<const Record> record);
+  void SetConfig(std::shared_ptr<const Record> record) override;
   void AddParentNode(const std::string& id) { _parentNodeSet.insert(id); }
   // Stores the state, calls onStateChange, sends the message; all also when nothing changed.
   void SetNodeState(ETechTreeNodeState state);

@@ -28,6 +28,7 @@ Element* Element::New() {
 
 void Element::ElementFissionHandler(ReactionContext& reactionContext) {
   if (!CheckFission()) eng::Log::error("已经检查过分裂，但不能分裂的元素进入了分裂流程");
+  OnBeforeElementFission.raise();
   const std::int32_t pre = _value;
   _value = static_cast<std::int32_t>(static_cast<std::int64_t>(_value) - _valueLimit);
   const std::int32_t cur = _value;
@@ -35,6 +36,7 @@ void Element::ElementFissionHandler(ReactionContext& reactionContext) {
   reactionContext.SetFissionCount(reactionContext.FissionCount() + 1);
   EventBus::SendMessage(ReferencePool::Spawn<Evt_Trigger_Fission>()->Set(&reactionContext, this, pre, cur));
   EventBus::SendMessage(ReferencePool::Spawn<ElementFissionEvent>()->Set(IndexPos));
+  OnAfterElementFission.raise();
 }
 
 void Element::ElementFusionHandler() {

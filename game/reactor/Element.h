@@ -30,14 +30,22 @@ class Element final : public eng::Component {
   std::int32_t Value() const { return _value; }
   bool CheckFission() const { return _value > 3; }
 
-  // The split: pays through OnElementFission, counts it on the context and narrates it
-  // (Evt_Trigger_Fission, then ElementFissionEvent).
+  // The split: OnBeforeElementFission, then pays through OnElementFission, counts it on the
+  // context, narrates it (Evt_Trigger_Fission, then ElementFissionEvent), then OnAfterElementFission.
   void ElementFissionHandler(ReactionContext& reactionContext);
   void ElementFusionHandler();  // one particle more, held to kMaxValue
   // mul > 0: the pile is multiplied (held to kMaxValue) and the real increase returned; else 0.
   std::int32_t ElementFusionMulHandler(std::int32_t mul);
 
-  Multicast<> OnElementFission;  // raised once per split, in the hot path: allocates nothing
+  // Raises OnEnergyOverflow; nothing in the game calls it.
+  void EnergyOverflowHandler() { OnEnergyOverflow.raise(); }
+
+  // Raised in the hot path of every split: an empty list costs a size test and allocates nothing.
+  // Only OnElementFission has a subscriber in the game (the Player's energy per split).
+  Multicast<> OnBeforeElementFission;
+  Multicast<> OnElementFission;
+  Multicast<> OnAfterElementFission;
+  Multicast<> OnEnergyOverflow;
 
   GridPos IndexPos;  // the pile's cell, set when it is put into a cell
 

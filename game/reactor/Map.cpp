@@ -316,6 +316,7 @@ void Map::StartClick_V2(const std::function<void(int)>& consumeEnergyWhenClick) 
   ReactionContext& context = *_reactionContext;
   context.SetFissionCount(0);
   AnalysisState(context);
+  PluginsOnStart();
   ActivePlugins(*container);
   if (consumeEnergyWhenClick) consumeEnergyWhenClick(_linkCost);
 
@@ -392,6 +393,11 @@ void Map::ActivePlugins(::ember::Energy_Overflow& energyOverflow) {
     if (PluginElement_V2* plugin = placedPlugin(GetGrid(slot))) plugin->ActivePlugin(*_reactionContext);
   }
   energyOverflow.SetActiveCount(static_cast<std::int64_t>(energyOverflow.ActiveCount()) + 1);
+}
+
+void Map::PluginsOnStart() {
+  for (const MapGrid* grid : _ringNow)
+    if (PluginElement_V2* plugin = placedPlugin(grid)) plugin->StartRoundHandler();
 }
 
 void Map::TriggerPluginsWhenNewLayer() {

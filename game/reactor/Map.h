@@ -111,9 +111,11 @@ class Map final : public eng::Component {
   void onDestroy() override;  // ... and unsubscribes
 
  public:
-  // Set by the template builder: parents of the cells and of the piles.
+  // Set by the template builder: parents of the cells and of the piles; pluginRoot is read by
+  // nothing (plugins are plain objects, not scene objects).
   eng::Ref<eng::Object> gridRoot;
   eng::Ref<eng::Object> elementRoot;
+  eng::Ref<eng::Object> pluginRoot;
 
  private:
   void SetModel(int width, int height);
@@ -125,6 +127,7 @@ class Map final : public eng::Component {
   void ResetThresholdFromPlugins();  // what a PluginEvent (and the idle check) does
 
   void AnalysisState(ReactionContext& context);
+  void PluginsOnStart();  // clears every placed plugin's trigger mark, in ring order
   void TriggerPluginsWhenNewLayer();
   void CheckEnergyContainerStateAndActivePlugins();
   void FissionEffect_V2(GridPos center);

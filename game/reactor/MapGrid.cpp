@@ -31,6 +31,7 @@ MapGrid* MapGrid::New(GridPos indexPos, eng::Object* parent) {
 void MapGrid::SetElement(ember::Element* e) {
   _element = e;
   if (e) e->IndexPos = _indexPos;
+  IsElementFilled = true;
 }
 
 void MapGrid::SetPluginElement(std::shared_ptr<PluginElement_V2> p) {

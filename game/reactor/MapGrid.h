@@ -23,7 +23,7 @@ class MapGrid final : public eng::Component {
   // A fresh copy of the template "Prefab/Grid" for the cell at indexPos, under parent.
   static MapGrid* New(GridPos indexPos, eng::Object* parent = nullptr);
 
-  // Stores the pile and sets its IndexPos.
+  // Stores the pile, sets its IndexPos and IsElementFilled.
   void SetElement(ember::Element* e);
   // Takes p (null empties the slot), sets IndexPos and IsPluginFilled, and sends PluginEvent with
   // (slot, id, placed). The map runs the plugin's hooks; this only swaps the slot's content.
@@ -35,7 +35,8 @@ class MapGrid final : public eng::Component {
   // The plugin the slot holds, or null: every loop over the ring skips the empty slots.
   PluginElement_V2* PlacedPlugin() const { return IsPluginFilled ? _pluginElement.get() : nullptr; }
 
-  bool IsPluginFilled = false;  // true while the slot holds a plugin
+  bool IsElementFilled = false;  // set when a pile is put in; never cleared; read by nothing
+  bool IsPluginFilled = false;   // true while the slot holds a plugin
 
  private:
   GridPos _indexPos;

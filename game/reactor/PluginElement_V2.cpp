@@ -1,4 +1,5 @@
-// PluginElement_V2: the record, the fission listening, the line geometry and Emit.
+// PluginElement_V2: the record, the trigger rule, the hooks and their lists, the fission listening,
+// the line geometry and Emit.
 
 #include "game/reactor/PluginElement_V2.h"
 
@@ -16,6 +17,7 @@
 #include "game/reactor/ReactionContext.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -67,6 +69,48 @@ std::shared_ptr<PluginElement_V2> PluginElement_V2::MakeCopy() const {
   throw std::logic_error("PluginElement_V2::MakeCopy: this plugin kind does not make its own copies");
 }
 
+// --- hooks ---------------------------------------------------------------------------------
+
+void PluginElement_V2::ActivePlugin(ReactionContext& reactionContext) {
+  if (!IsTriggerLogic()) return;
+  OnActive(reactionContext);
+  if (onActive.size() > 0) onActive.raise();
+}
+
+void PluginElement_V2::NewLayerHandler(ReactionContext& reactionContext) {
+  OnNewLayerStart(reactionContext);
+  if (onLayerStart.size() > 0) onLayerStart.raise();
+}
+
+void PluginElement_V2::PluginInHandler(ReactionContext& reactionContext) {
+  OnPluginIn(reactionContext);
+  if (onPluginIn.size() > 0) onPluginIn.raise();
+}
+
+void PluginElement_V2::PulloutHandler(ReactionContext& reactionContext) {
+  OnPullout(reactionContext);
+  if (onPullout.size() > 0) onPullout.raise();
+}
+
+void PluginElement_V2::StartRoundHandler() {
+  _hasTrigger = false;
+  if (onStartRound.size() > 0) onStartRound.raise();
+}
+
+void PluginElement_V2::PluginElementFusionHandler(GridPos center, GridPos dirPos) {
+  if (!IsTriggerLogic()) return;
+  if (_saveValue < std::numeric_limits<std::int32_t>::max()) ++_saveValue;  // held, not wrapped
+  EventBus::SendMessage(
+      ReferencePool::Spawn<PluginElementCollectEvent>()->Set(center, dirPos, _saveValue, ReactiveValue()));
+}
+
+bool PluginElement_V2::IsTriggerLogic() {
+  if (IsActiveOnce() && _hasTrigger) return false;
+  if (!_isTriggerNotFirst || _hasTrigger) return true;
+  _hasTrigger = true;
+  return false;
+}
+
 // --- fission listening ----------------------------------------------------------------------
 
 void PluginElement_V2::ListenFission() {
@@ -110,6 +154,21 @@ void PluginElement_V2::InnerLine(const Map& map, GridPos slot, std::vector<GridP
   } else {
     for (int y = 1; y <= map.Height() - 2; ++y) out.push_back({slot.x, y});
   }
+}
+
+GridPos PluginElement_V2::GetRelativePos(const Map& map, GridPos pluginPos) {
+  const int w = map.Width();
+  const int h = map.Height();
+  if (map.IsCorner(pluginPos)) return {0, 0};
+  if (pluginPos.x == 0) return {w - 1, pluginPos.y};
+  if (pluginPos.y == 0) return {pluginPos.x, h - 1};
+  if (pluginPos.x == w - 1) return {0, pluginPos.y};
+  if (pluginPos.y == h - 1) return {pluginPos.x, 0};
+  return {0, 0};
+}
+
+bool PluginElement_V2::IsLeftOrRight(const Map& map, GridPos pluginPos) {
+  return pluginPos.x == 0 || pluginPos.x == map.Width() - 1;
 }
 
 // --- shared steps of the kinds -----------------------------------------------------------------
@@ -168,6 +227,20 @@ std::int32_t PluginElement_V2::Arg1AsInt() const {
     throw std::invalid_argument("plugin " + Id() + ": Arg1 \"" + record().Arg1 + "\" is not a decimal integer");
   }
   return *value;
+}
+
+// --- unused by the game ------------------------------------------------------------------------
+
+void PluginElement_V2::UsePlugin() {
+  _hasTrigger = true;
+  if (IsActiveOnce())
+    EventBus::SendMessage(ReferencePool::Spawn<PluginElementOnceUsedTriggerEvent>()->Set(Id(), IndexPos));
+}
+
+bool PluginElement_V2::ConsumeZhongZi() {
+  if (_saveValue < _activeValue) return false;
+  _saveValue -= _activeValue;
+  return true;
 }
 
 }  // namespace ember

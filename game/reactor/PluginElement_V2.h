@@ -1,13 +1,17 @@
 // PluginElement_V2: the base of every plugin kind: a plain object bound to the plugin record whose
-// ID is its class name, placed in an edge slot of a map. Holds the hooks the map runs in slot order
-// (placed, pulled out, layer start, firing), the line and facing cell geometry and Emit. Shared (std::shared_ptr) by
-// the map slot, the level manager's carried plugins and any view that asked the factory for a copy. Made only by
+// ID is its class name, placed in an edge slot of a map. Holds the trigger rule, the hooks the map
+// runs in slot order (placed, pulled out, reaction start, layer start, firing) with a callback list
+// after each, the line and facing cell geometry and Emit. Shared (std::shared_ptr) by the map slot,
+// the level manager's carried plugins and any view that asked the factory for a copy. Made only by
 // PluginHelper. Main thread.
 #pragma once
 
 #include "game/config/plugin/Plugin.h"
 #include "game/framework/GridPos.h"
+#include "game/framework/ModelBinding.h"
 #include "game/framework/event/PluginEvents.h"
+#include "game/reactor/IPluginCopy.h"
+#include "game/run/Multicast.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +28,7 @@ class Map;
 class PluginHelper;
 class ReactionContext;
 
-class PluginElement_V2 {
+class PluginElement_V2 : public ISetConfig<std::shared_ptr<const cfg::plugin::Plugin>>, public IPluginCopy {
  public:
   using Record = cfg::plugin::Plugin;
 
@@ -34,7 +38,7 @@ class PluginElement_V2 {
   PluginElement_V2& operator=(const PluginElement_V2&) = delete;
 
   // The record's values. Every copy made by the factory has a record.
-  void SetConfig(std::shared_ptr<const Record> cfgData);
+  void SetConfig(std::shared_ptr<const Record> cfgData) final;
   const std::shared_ptr<const Record>& Config() const { return _cfgData; }
   const std::string& Id() const;
   std::int32_t ReactiveValue() const;
@@ -50,19 +54,33 @@ class PluginElement_V2 {
   std::string Description();
 
   // A new configured copy of the same kind; every kind overrides it (the base throws).
-  virtual std::shared_ptr<PluginElement_V2> MakeCopy() const;
+  std::shared_ptr<PluginElement_V2> MakeCopy() const override;
 
-  // --- what the map calls, in slot order
-  // Fires at every firing of the reaction: no kind is limited to once, whatever its record's
-  // IsActiveOnce says.
-  void ActivePlugin(ReactionContext& reactionContext) { OnActive(reactionContext); }
-  void NewLayerHandler(ReactionContext& reactionContext) { OnNewLayerStart(reactionContext); }
-  void PluginInHandler(ReactionContext& reactionContext) { OnPluginIn(reactionContext); }
-  void PulloutHandler(ReactionContext& reactionContext) { OnPullout(reactionContext); }
+  // --- what the map calls, in slot order; each hook's list is raised after it
+  // Fires when the trigger rule allows: as nothing sets the mark, at every firing of the
+  // reaction, whatever the record's IsActiveOnce says.
+  void ActivePlugin(ReactionContext& reactionContext);
+  void NewLayerHandler(ReactionContext& reactionContext);
+  void PluginInHandler(ReactionContext& reactionContext);
+  void PulloutHandler(ReactionContext& reactionContext);
+  void StartRoundHandler();  // clears the trigger mark (every reaction start)
+  // Nothing in the game calls it: when the trigger rule allows, counts a collected particle and
+  // sends PluginElementCollectEvent.
+  void PluginElementFusionHandler(GridPos center, GridPos dirPos);
+
+  // Nothing in the game adds to these; an empty list costs a size test.
+  Multicast<> onStartRound;
+  Multicast<> onActive;
+  Multicast<> onLayerStart;
+  Multicast<> onPluginIn;
+  Multicast<> onPullout;
 
   GridPos IndexPos;  // the slot; set when the plugin is placed
 
   // --- operations the kinds share; public so that tests pin the geometry
+  // The trigger rule: false once a fire-once plugin is marked; a plugin that skips its first
+  // firing (never set) is marked by that first refusal.
+  bool IsTriggerLogic();
   // The inner cell next to the slot; (0, 0) for a position on no edge.
   static GridPos GetPluginElementPos(const Map& map, GridPos pluginPos);
   // The slot's line of inner cells, from the cell next to the plugin outward. Returns this
@@ -71,6 +89,13 @@ class PluginElement_V2 {
   // Gives count particles, one at a time, to the first pile of the line that holds any, then
   // reports it; nothing when the line holds no particles.
   void Emit(ReactionContext& context, std::int32_t count);
+  // Nothing in the game calls these five.
+  void UsePlugin();  // marks the plugin; a fire-once one sends PluginElementOnceUsedTriggerEvent
+  void RevertPlugin() { _hasTrigger = false; }
+  bool ConsumeZhongZi();  // takes _activeValue from the stored count when it holds that much
+  // The slot on the opposite edge; (0, 0) for a corner or a position on no edge.
+  static GridPos GetRelativePos(const Map& map, GridPos pluginPos);
+  static bool IsLeftOrRight(const Map& map, GridPos pluginPos);
 
  protected:
   friend class PluginHelper;
@@ -107,9 +132,14 @@ class PluginElement_V2 {
   std::shared_ptr<const Record> _cfgData;
   std::optional<std::string> _pluginNameKey;
   std::optional<std::string> _descriptionKey;
-  std::int32_t _saveValue = 0;  // the stored count the reports carry; nothing raises it
+  std::int32_t _activeValue = 0;    // never set; read only by ConsumeZhongZi
+  bool _isTriggerNotFirst = false;  // never set; read by IsTriggerLogic
+  bool _hasTrigger = false;         // the trigger mark, cleared at every reaction start
+  // The stored count the reports carry; only PluginElementFusionHandler, which nothing calls, raises it.
+  std::int32_t _saveValue = 0;
   std::int32_t purchaseCostEnergy = 0;
-  std::int32_t costWhenClick = 100;  // share of the link cost
+  std::int32_t costEnergyWhenLoad = 0;  // never set; read by nothing
+  std::int32_t costWhenClick = 100;     // share of the link cost
   std::vector<GridPos> _tempRowOrColumn;
   std::vector<GridPos> _innerLine;  // scratch of the line-feeding kinds
   std::vector<AddGrid> _report;     // see NewReport

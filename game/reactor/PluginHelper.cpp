@@ -64,11 +64,20 @@ const std::vector<PluginHelper::Entry>& PluginHelper::Type() {
   return prototypes;
 }
 
-std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) {
+std::shared_ptr<PluginElement_V2> PluginHelper::Copy(std::string_view id, std::string_view missingPrefix,
+                                                     std::string_view missingSuffix) {
   for (const Entry& entry : Type())
     if (entry.first == id) return entry.second->MakeCopy();
-  MyLog::Error("字典中不存在", id, "插件");
+  MyLog::Error(missingPrefix, id, missingSuffix);
   return nullptr;
+}
+
+std::shared_ptr<PluginElement_V2> PluginHelper::GetPlugin(std::string_view id) {
+  return Copy(id, "字典中不存在", "插件");
+}
+
+std::shared_ptr<PluginElement_V2> PluginHelper::CopyPluginElement(std::string_view id) {
+  return Copy(id, "没有找到Id为", "的Plugin");
 }
 
 std::shared_ptr<const PluginElement_V2::Record> PluginHelper::RecordFor(std::string_view className) {

@@ -20,6 +20,8 @@ class PluginHelper {
   // A new configured copy of the kind with that class name; an unknown id logs
   // "字典中不存在<id>插件" through MyLog.Error and gives null.
   static std::shared_ptr<PluginElement_V2> GetPlugin(std::string_view id);
+  // The same with the message "没有找到Id为<id>的Plugin"; nothing in the game calls it.
+  static std::shared_ptr<PluginElement_V2> CopyPluginElement(std::string_view id);
   // Makes a T bound to the record whose ID is T::kTypeName (the record "Plugin_NeutronEmitter",
   // with an error line, when there is none) and runs its OnAwake.
   template <class T>
@@ -35,6 +37,8 @@ class PluginHelper {
  private:
   static std::shared_ptr<const PluginElement_V2::Record> RecordFor(std::string_view className);
   static void Awake(PluginElement_V2& plugin) { plugin.OnAwake(); }
+  static std::shared_ptr<PluginElement_V2> Copy(std::string_view id, std::string_view missingPrefix,
+                                                std::string_view missingSuffix);
 };
 
 template <class T>

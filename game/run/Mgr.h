@@ -2,10 +2,13 @@
 // references the scene builder sets. The first Mgr of a scene registers; a second one removes
 // only its own component. A registered Mgr whose object is gone counts as unset. Every layer
 // reaches the player, the level manager and the platform layer through the three statics here.
+// Reset, the run reset (leave the level, then reset the player), has no caller in the game.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+#include "game/framework/ModelBinding.h"
 
 #include <string_view>
 
@@ -15,7 +18,7 @@ class LevelManager;
 class PlatformMgr;
 class Player;
 
-class Mgr final : public eng::Component {
+class Mgr final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Mgr";
 
@@ -30,6 +33,10 @@ class Mgr final : public eng::Component {
   static ember::Player* Player() { return I() ? I()->_player.get() : nullptr; }
   static ember::LevelManager* LevelManager() { return I() ? I()->_levelManager.get() : nullptr; }
   static ember::PlatformMgr* PlatformMgr() { return I() ? I()->_platformMgr.get() : nullptr; }
+
+  // LevelManager::ExitLevel, then Player::Reset; a missing reference is skipped. It needs the
+  // model's classes, so it is defined with them (game/levels/MgrReset.cpp).
+  void Reset() override;
 
  protected:
   void onCreate() override;  // registers, or removes itself when another Mgr is registered

@@ -45,6 +45,9 @@ class Multicast {
 
   // Calls the handlers in place (no copy, so a raise allocates nothing).
   void raise(Args... args) {
+    // An empty list is the common case (a pile's unused split hooks): nothing to call and, as an
+    // outer raise has nothing waiting, nothing to take in afterwards.
+    if (_entries.empty()) return;
     const std::size_t n = _entries.size();  // nothing is appended to _entries during the walk
     ++_raising;
     try {

@@ -18,6 +18,7 @@
 
 namespace ember {
 
+class Energy;
 class SimUI_Button;
 class SimUI_Button_TopRoomSelector;
 class SimUI_Cursor;
@@ -31,9 +32,11 @@ class RuntimeDataMgr final : public eng::Component {
   // The registered instance, or null. Valid for the current call.
   static RuntimeDataMgr* Instance() { return s_instance.get(); }
 
-  eng::Ref<SimUI_Cursor> Cursor;  // the touch cursor
-  int CurrentDeep = 1;            // depth reached on the voyage
-  int MAX_LAYER = 500;            // most layers of one reaction
+  eng::Ref<eng::Object> SimUI;     // the screen root; read by nothing
+  eng::Ref<SimUI_Cursor> Cursor;   // the touch cursor
+  eng::Ref<ember::Energy> Energy;  // the player's energy; read by nothing
+  int CurrentDeep = 1;             // depth reached on the voyage
+  int MAX_LAYER = 500;             // most layers of one reaction
   eng::Ref<eng::Object> PlayerCurrentHandPlugin;
   std::map<std::string, eng::Ref<SimUI_Button_TopRoomSelector>, std::less<>> Pages;
   eng::Ref<SimUI_Button_TopRoomSelector> CurrentSelectedButton;

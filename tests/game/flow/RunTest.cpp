@@ -63,6 +63,24 @@ TEST(Run, LeavingTheLevelAndResettingThePlayerKeepsTheCapacity) {
   EXPECT_EQ(world.container().ActiveCount(), 0);
 }
 
+TEST(Run, TheRunResetLeavesTheLevelThenResetsThePlayer) {
+  ModelWorld world;
+  world.startRun();
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  world.clearMessages();
+  Mgr::I()->Reset();
+  EXPECT_EQ(world.levels().NowMap(), nullptr);
+  EXPECT_EQ(world.levels().TempPlugins().size(), 1u) << "the level is left before the player forgets the run";
+  EXPECT_EQ(world.player().Spaceship(), nullptr);
+  EXPECT_TRUE(world.inventory().HavePluginInfos().empty());
+  const std::vector<std::string> order = world.messages({"ExitMapEvent", "Evt_EnergyContainerActiveCountChange"});
+  ASSERT_EQ(order.size(), 3u) << "the exit, then the container's two reset messages";
+  EXPECT_EQ(order.front(), "ExitMapEvent");
+  Mgr::I()->Reset();  // again, with no level and no ship: nothing breaks
+  EXPECT_EQ(world.player().Spaceship(), nullptr);
+}
+
 TEST(Run, ARandomPluginOfARarityIsDrawnWithTheSeededGenerator) {
   ModelWorld world;  // every plugin of the trace tables is Common, 17 of them
   world.startRun(1);

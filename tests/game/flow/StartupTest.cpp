@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/test/TestGame.h"
 
+#include "game/flow/ExtraFunction.h"
 #include "game/flow/GameMain.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/EventBus.h"
@@ -149,6 +150,27 @@ TEST(Startup, ABadTableEndsTheStartBeforeTheSceneShowListener) {
   screenRoot().setPosition(eng::Vec3{2, 2, 0});
   sendSceneChange(SceneState::Show);
   EXPECT_EQ(screenRoot().position(), (eng::Vec3{2, 2, 0}));
+}
+
+TEST(Startup, TheEmptyExtraComponentAndTheEditorHooksStayOutOfTheScene) {
+  ModelWorld world;
+  EXPECT_EQ(eng::findComponent<ExtraFunction>(), nullptr);
+  eng::createObject("Extra")->addComponent<ExtraFunction>();
+  world.idle(2);
+  EXPECT_TRUE(world.errorLines().empty()) << "its start and frames do nothing";
+}
+
+TEST(Startup, DestroyingByHandTearsTheBusDownOnceOnly) {
+  ModelWorld world;
+  auto* gameMain = eng::find("GameMain")->getComponent<GameMain>();
+  ASSERT_NE(gameMain, nullptr);
+  gameMain->Destroy();
+  EXPECT_FALSE(EventBus::IsInitialized());
+  EventBus::Initialize();  // as the next scene would
+  eng::destroy(eng::find("GameMain"));
+  world.game().runFrame();
+  EXPECT_TRUE(EventBus::IsInitialized()) << "the destroy step after a Destroy by hand does nothing";
+  EventBus::Destroy();  // as the scene's teardown leaves it
 }
 
 TEST(Startup, DestroyingGameMainTearsTheBusDown) {

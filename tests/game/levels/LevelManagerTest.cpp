@@ -6,11 +6,13 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
+#include "game/levels/LevelHelper.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/PlayerHelper.h"
+#include "game/progression/Plugin.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
@@ -204,6 +206,37 @@ TEST_F(LevelManagerTest, GameOverDropsTheCarriedPlugins) {
   ASSERT_EQ(world.levels().TempPlugins().size(), 1u);
   EventBus::SendMessage(ReferencePool::Spawn<GameOverEvent>());
   EXPECT_TRUE(world.levels().TempPlugins().empty());
+}
+
+TEST_F(LevelManagerTest, LeavingTellsItsSubscribersFirstAndResetLeaves) {
+  Strings heard;
+  world.levels().OnBeforeExitLevel.add([&](ember::Map* map) {
+    heard.push_back(std::string(map ? "map" : "none") + " " + std::to_string(world.messages({"ExitMapEvent"}).size()));
+  });
+  world.levels().Reset();  // no level: nothing to leave
+  EXPECT_TRUE(heard.empty());
+  LevelHelper::EnterLevel(*world.levels().GetLevel("sparse"));
+  ASSERT_NE(world.levels().NowMap(), nullptr);
+  world.clearMessages();
+  world.levels().Reset();
+  EXPECT_EQ(heard, Strings{"map 0"}) << "before ExitMapEvent, with the map being left";
+  EXPECT_EQ(world.messages({"ExitMapEvent"}).size(), 1u);
+  EXPECT_EQ(world.levels().NowLevel(), nullptr);
+}
+
+TEST_F(LevelManagerTest, PlacingAndRemovingGoToTheCurrentMap) {
+  world.levels().SetPlugin(GridPos{3, 6}, "Plugin_Plug");  // no map: nothing, no crash
+  world.levels().RemovePlugin(GridPos{3, 6});
+  world.enter("sparse");
+  const int held = world.inventory().HavePluginsInfo("Plugin_Plug")->count;
+  world.levels().SetPlugin(GridPos{3, 6}, "Plugin_Plug");
+  ASSERT_NE(pluginAt(world, GridPos{3, 6}), nullptr);
+  EXPECT_EQ(world.inventory().HavePluginsInfo("Plugin_Plug")->count, held) << "not from the inventory";
+  const auto plugin = pluginAt(world, GridPos{3, 6});
+  world.levels().RemovePlugin(GridPos{3, 6});
+  EXPECT_EQ(pluginAt(world, GridPos{3, 6}), nullptr);
+  world.levels().SetPlugin(GridPos{0, 2}, plugin);
+  EXPECT_EQ(pluginAt(world, GridPos{0, 2}), plugin);
 }
 
 TEST_F(LevelManagerTest, StartingWithoutAMapWarnsAndStillSpendsNothingElse) {

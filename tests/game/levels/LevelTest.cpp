@@ -3,6 +3,7 @@
 #include "tests/game/progression/ModelWorld.h"
 
 #include "game/framework/MathUtils.h"
+#include "game/levels/Level.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/progression/Plugin.h"
@@ -153,6 +154,93 @@ TEST(LevelGeneration, TeachingPluginsAreUnlockedAndPlacedFromTheirEntries) {
     EXPECT_EQ(plugin ? plugin->Id() : std::string(), c.placed);
     EXPECT_TRUE(world.inventory().IsUnlocked("Plugin_1"));
   }
+}
+
+TEST(LevelGeneration, TheTableIndexOfATutorialCellIsItsRowAndColumn) {
+  // The tutorial table [[1, 2], [0, 4]] puts row 0 at y 5 and column 0 at x 1.
+  EXPECT_EQ(Level_V2::TableIndex2MapIndex(0, 0), (GridPos{1, 5}));
+  EXPECT_EQ(Level_V2::TableIndex2MapIndex(0, 1), (GridPos{2, 5}));
+  EXPECT_EQ(Level_V2::TableIndex2MapIndex(1, 0), (GridPos{1, 4}));
+  EXPECT_EQ(Level_V2::TableIndex2MapIndex(4, 4), (GridPos{5, 1}));
+}
+
+TEST(LevelGeneration, ALevelCanBeLookedUpByDepthAndIndex) {
+  ModelWorld world(TableTexts::traceTables().set("map_tbchapter", chapter({randomLevel("1_0", "[]")})));
+  world.startRun();
+  EXPECT_EQ(world.levels().GetLevel(1, 0), world.levels().GetLevel("1_0"));
+  ASSERT_NE(world.levels().GetLevel(1, 0), nullptr);
+  EXPECT_EQ(world.levels().GetLevel(1, 1), nullptr);
+}
+
+// --- the older level format ----------------------------------------------------------------
+
+std::map<int, int> pileCountsOf(const Map& map) {
+  std::map<int, int> counts;
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 1; y <= 5; ++y)
+      if (const Element* e = map.GetElement(GridPos{x, y})) ++counts[e->Value()];
+  return counts;
+}
+
+TEST(OlderLevel, TheIdIsDepthAndIndex) {
+  Level level;
+  level.deep = 3;
+  level.childIndex = 12;
+  EXPECT_EQ(level.Id(), "3_12");
+}
+
+TEST(OlderLevel, EachSizeHasItsPresetOfTwentyFiveCells) {
+  const struct {
+    int size;
+    std::vector<std::pair<int, int>> libs;
+  } cases[] = {
+      {3, {{3, 15}, {2, 7}, {1, 3}}}, {2, {{3, 13}, {2, 7}, {1, 5}}}, {1, {{3, 10}, {2, 7}, {1, 8}}}, {0, {}}, {4, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    Level level;
+    level._elementLibs = {{9, 9}};
+    level.size = c.size;
+    level.AutoFillElementLibs();
+    std::vector<std::pair<int, int>> got;
+    for (const auto& lib : level._elementLibs) got.emplace_back(lib.elementDefaultValue, lib.count);
+    EXPECT_EQ(got, c.libs);
+  }
+}
+
+TEST(OlderLevel, TheRandomFillTakesOneDrawPerPileAndStopsWhenTheCellsRunOut) {
+  ModelWorld world;
+  world.startRun(5);
+  Level level;
+  level.size = 2;
+  level.AutoFillElementLibs();
+  MathUtils::InitState(99);
+  const Map* map = level.GenerateMap();
+  EXPECT_EQ(pileCountsOf(*map), (std::map<int, int>{{3, 13}, {2, 7}, {1, 5}}));
+  EXPECT_EQ(MathUtils::State(), advanced(99, 25));
+
+  level._elementLibs = {{4, 20}, {1, 10}};  // set by hand: more cells than there are
+  level.deep = 2;
+  const Map* over = level.GenerateMap();
+  EXPECT_EQ(pileCountsOf(*over), (std::map<int, int>{{4, 20}, {1, 5}}));
+  const Strings errors = world.errorLines();
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "2_0的元素库占据总格子数量超出"), errors.end());
+}
+
+TEST(OlderLevel, TheTeachingLayoutFillsTheOtherCellsWithEmptyPilesAndPlacesItsPlugin) {
+  ModelWorld world;
+  world.startRun();
+  Level level;
+  level._generateMethod = EGenerateMethod::Teach;
+  level._elementLibsTeach = {{{1, 5}, 4}, {{3, 3}, 2}, {{0, 3}, 7}};  // (0, 3) is no inner cell
+  level._pluginElementLibsTeach = {{{0, 2}, "Plugin_1"}};
+  world.clearMessages();
+  const Map* map = level.GenerateMap();
+  EXPECT_EQ(pileCountsOf(*map), (std::map<int, int>{{0, 23}, {2, 1}, {4, 1}}));
+  EXPECT_EQ(map->GetElement(GridPos{1, 5})->Value(), 4);
+  EXPECT_EQ(world.messages({"Evt_PluginElementUnlock", "PluginEvent"}),
+            (Strings{"Evt_PluginElementUnlock Plugin_1", "PluginEvent 0,2 Plugin_1 true"}));
+  EXPECT_TRUE(world.inventory().IsUnlocked("Plugin_1"));
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ TEST_F(EnergyTest, EnergyChangeIsClampedAndAlwaysAnnounced) {
   }
 }
 
+TEST_F(EnergyTest, ConsumingPaysLikeANegativeChangeAndNeverRefuses) {
+  const struct {
+    std::int64_t now, value;
+    std::string message;
+  } cases[] = {
+      {40, 15, "EnergyChangeEvent -15 25 100"},
+      {10, 30, "EnergyChangeEvent -10 0 100"},  // stops at 0, still true
+      {10, -5, "EnergyChangeEvent 5 15 100"},
+      {10, INT64_MIN, "EnergyChangeEvent 90 100 100"},  // the one value without a negation
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    setEnergy(c.now, 100);
+    EXPECT_TRUE(world.energy().CanConsumeEnergy());
+    EXPECT_TRUE(world.energy().ConsumeEnergy(c.value));
+    EXPECT_EQ(energyMessages(), Strings{c.message});
+  }
+}
+
 TEST_F(EnergyTest, CapacityChangeBringsEnergyDownToItWithOneMessage) {
   struct Case {
     std::int64_t now, max, change;

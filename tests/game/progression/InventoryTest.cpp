@@ -3,6 +3,9 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/EnergyEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Player.h"
@@ -36,6 +39,33 @@ class InventoryTest : public ::testing::Test {
   }
   ModelWorld world;
 };
+
+TEST(PluginInfoCounts, AddAndRemoveHaveNoBoundOfTheirOwn) {
+  PluginInfo info{"Plugin_3", 0};
+  info.RemoveCount();
+  EXPECT_EQ(info.count, -1) << "unlike the inventory, the counter itself goes below 0";
+  info.AddCount();
+  info.AddCount();
+  EXPECT_EQ(info.count, 1);
+}
+
+TEST_F(InventoryTest, TheListenerAliasesSubscribeAndUnsubscribeLikeStartAndDestroy) {
+  world.enter("sparse");
+  ASSERT_TRUE(PlayerHelper::SetPlugin(GridPos{2, 6}, "Plugin_Plug"));
+  world.levels().ExitLevel();
+  world.player().RemoveListener();
+  EventBus::SendMessage(ReferencePool::Spawn<GameOverEvent>());
+  EXPECT_EQ(world.levels().TempPlugins().size(), 1u) << "unsubscribed: the game over is not heard";
+  world.player().AddListener();
+  world.player().AddListener();  // still one subscription
+  EventBus::SendMessage(ReferencePool::Spawn<GameOverEvent>());
+  EXPECT_TRUE(world.levels().TempPlugins().empty());
+}
+
+TEST_F(InventoryTest, TheHelperCachesThePlayerOfTheScene) {
+  EXPECT_EQ(PlayerHelper::Player(), &world.player());
+  EXPECT_EQ(PlayerHelper::Player(), &world.player());
+}
 
 TEST_F(InventoryTest, StartingPluginsAreHeldButNotUnlocked) {
   EXPECT_EQ(units(world, "Plugin_Plug"), 2);

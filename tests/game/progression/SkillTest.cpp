@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ember::test {
@@ -84,6 +87,47 @@ TEST_F(SkillTest, RegisteringAgainAfterDeregistrationCountsTheAmountTwice) {
   EXPECT_EQ(skills.Skills().size(), kept + 1) << "kept once, as in a set";
 }
 
+// A skill that records the per-pass hooks the manager and SkillBase call.
+class CountingSkill final : public SkillBase {
+ public:
+  std::string_view ClassName() const override { return "Counting"; }
+  std::shared_ptr<ISkill> MakeCopy() const override { return std::make_shared<CountingSkill>(); }
+  int actives = 0, updates = 0, destroys = 0;
+
+ protected:
+  void OnActive() override { ++actives; }
+  void OnUpdate() override { ++updates; }
+  void OnDestroy() override { ++destroys; }
+};
+
+TEST_F(SkillTest, EachPassUpdatesEveryValidSkillOnceAndDropsTheInvalidOnes) {
+  SkillManager& skills = *world.player().SkillManager();
+  const std::size_t granted = skills.Skills().size();  // the ship's cost-0 nodes gave some already
+  auto a = std::make_shared<CountingSkill>();
+  auto b = std::make_shared<CountingSkill>();
+  skills.RegisterSkill(a);
+  skills.RegisterSkill(b);
+  for (int pass = 0; pass < 3; ++pass) skills.OnUpdate();
+  EXPECT_EQ(a->updates, 3) << "a skill joins the update list once, not once more per pass";
+  EXPECT_EQ(skills.UpdatedSkills().size(), granted + 2);
+
+  skills.DeregisterSkill(b);
+  skills.OnUpdate();
+  skills.OnUpdate();
+  EXPECT_EQ(b->destroys, 1) << "dropped once and not taken in again while it is not valid";
+  EXPECT_EQ(b->updates, 3);
+  EXPECT_EQ(a->updates, 5);
+  skills.RegisterSkill(b);
+  skills.OnUpdate();
+  EXPECT_EQ(b->updates, 4) << "registered again, it is updated again";
+
+  skills.ActiveSkillDirectly(a);
+  EXPECT_EQ(a->actives, 1);
+  skills.Reset();
+  EXPECT_TRUE(skills.UpdatedSkills().empty());
+  EXPECT_TRUE(skills.Skills().empty());
+}
+
 TEST(SkillFallback, ABoostWithoutItsRecordReadsBoost1) {
   ModelWorld world(
       TableTexts::traceTables().set("tech_tbboost", R"([{"ID": "Boost_1", "Arg1": "5", "Arg2": "", "Arg3": ""}])"));
@@ -118,6 +162,11 @@ TEST_F(SkillTest, EffectsUndoOnlyWhatNoClampCut) {
   down.DeActive();
   EXPECT_EQ(energy.MaxValue(), 150);
   EXPECT_EQ(energy.Value(), 0);
+}
+
+TEST(EffectText, NoEffectDescribesItself) {
+  EXPECT_EQ(Effect_AddFissionEnergy(3).GetDesc(), "没有实现描述");
+  EXPECT_EQ(Effect_ChargeLimitCapacity(1).GetDesc(), "没有实现描述");
 }
 
 TEST_F(SkillTest, ChargeLimitEffectAnnouncesEachChangeAndActiveIsNotGuarded) {

@@ -8,6 +8,7 @@
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeHelper.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/progression/Test_TechTree.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,43 @@ TEST(TechTree, ReplacingTheTreeAnnouncesTheNewBeforeDestroyingTheOld) {
   EXPECT_EQ(world.messages({"Evt_TechTreeInit", "Evt_TechTreeDestroy"}),
             (Strings{"Evt_TechTreeInit 1", "Evt_TechTreeDestroy 1"}));
   EXPECT_EQ(world.player().TechTreeMgr()->CurTree()->Nodes().size(), 5u);
+}
+
+TEST(TechTree, TheManagerForwardsToItsTreeAndTheHelperLocksAndTestsById) {
+  auto world = worldWithTree({{"A", 0, {"B"}}, {"B", 5}});
+  TechTreeMgr& mgr = *world->player().TechTreeMgr();
+  ASSERT_TRUE(mgr.GetNode("B"));
+  EXPECT_EQ(mgr.GetNode("B")->Id(), "B");
+  EXPECT_TRUE(TechTreeHelper::CanPlayerUnlockNode("B"));
+  EXPECT_TRUE(TechTreeHelper::LockNode("B"));
+  EXPECT_EQ(states(*world).at("B"), "Locked");
+  EXPECT_FALSE(TechTreeHelper::CanPlayerUnlockNode("B")) << "a locked node cannot be bought";
+  EXPECT_TRUE(mgr.UnlockNode("B"));
+  EXPECT_EQ(states(*world).at("B"), "Unlocked");
+  EXPECT_TRUE(mgr.LockNode("A"));
+  EXPECT_EQ(states(*world).at("A"), "Locked");
+  EXPECT_FALSE(TechTreeHelper::CanPlayerUnlockNode("nowhere"));
+  EXPECT_EQ(world->errorLines().back(), "Map中不存在nowhere的节点");
+  EXPECT_TRUE(TechTreeHelper::IsNodeDefaultUnlocked(0));
+  EXPECT_FALSE(TechTreeHelper::IsNodeDefaultUnlocked(5));
+  mgr.Reset();
+  EXPECT_EQ(mgr.GetNode("A"), nullptr);
+  EXPECT_FALSE(mgr.LockNode("A"));
+  EXPECT_FALSE(TechTreeHelper::LockNode("A"));
+}
+
+TEST(TechTree, TheEditorHookBuildsTreeOneAndGrantsABoostThroughIt) {
+  auto world = worldWithTree({{"A", 9, {}, "Boost_EnergyCapacity_3"}});
+  Test_TechTree hook;
+  hook.AddListener();
+  hook.boostId = "EnergyCapacity_3";
+  hook.GainBoost();
+  EXPECT_EQ(states(*world).at("A"), "Unlocked");
+  const auto before = world->player().TechTreeMgr()->CurTree();
+  hook.Test();
+  EXPECT_NE(world->player().TechTreeMgr()->CurTree(), before);
+  EXPECT_EQ(world->player().TechTreeMgr()->CurTree()->Id(), "1");
+  hook.RemoveListener();
 }
 
 TEST(TechTree, GainBoostDirectlyUnlocksBoundNodesOrGoesToTheBar) {

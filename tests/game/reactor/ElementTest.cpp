@@ -6,6 +6,7 @@
 #include "game/progression/Energy_Overflow.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/MapGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,37 @@ TEST(ElementGain, MultiplyingOntoTheEdgeSendsTheParticleOut) {
   EXPECT_EQ(board.world().container().Value(), std::min(before + 1, board.world().container().Threshold()));
   board.map().SetElement({2, 2}, nullptr);
   EXPECT_EQ(board.map().MulFusionOneGrid_V2({0, 2}, {2, 2}, 2), 0) << "no pile there";
+}
+
+TEST(ElementSplit, TheHooksRunBeforeDuringAndAfterTheSplit) {
+  ReactorBoard board;
+  Element* e = board.map().GetElement({3, 3});
+  e->SetModel(5);
+  std::vector<std::string> calls;
+  const auto note = [&](const char* name) {
+    return [&calls, &board, e, name] {
+      calls.push_back(std::string(name) + " " + std::to_string(e->Value()) + " " +
+                      std::to_string(board.messages({"ElementFissionEvent"}).size()));
+    };
+  };
+  e->OnBeforeElementFission.add(note("before"));
+  e->OnElementFission.add(note("split"));
+  e->OnAfterElementFission.add(note("after"));
+  e->OnEnergyOverflow.add(note("overflow"));
+  board.clearMessages();
+  e->ElementFissionHandler(board.map().Context());
+  EXPECT_EQ(calls, (std::vector<std::string>{"before 5 0", "split 1 0", "after 1 1"}));
+  calls.clear();
+  board.clearMessages();
+  e->EnergyOverflowHandler();
+  EXPECT_EQ(calls, std::vector<std::string>{"overflow 1 0"});
+}
+
+TEST(ElementSplit, ACellKnowsAPileWasPutIn) {
+  ReactorBoard board;
+  EXPECT_TRUE(board.map().GetGrid({3, 3})->IsElementFilled);
+  EXPECT_FALSE(board.map().GetGrid({0, 3})->IsElementFilled);
+  EXPECT_TRUE(board.map().pluginRoot) << "the template gives the map its plugin root";
 }
 
 TEST(ElementSplit, APileThatCannotSplitIsLoggedAndSplitAnyway) {

@@ -14,11 +14,13 @@
 #include "game/reactor/MapHelper.h"
 #include "game/reactor/PluginElement_V2.h"
 #include "game/reactor/PluginHelper.h"
+#include "game/reactor/Trigger.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ember::test {
@@ -54,6 +56,20 @@ TEST(PluginFactory, AnUnknownIdIsLoggedAndPlacesNothing) {
   board.place({0, 3}, "Plugin_404");
   EXPECT_FALSE(board.map().GetGrid({0, 3})->IsPluginFilled);
   EXPECT_TRUE(board.messages().empty()) << "no slot, container or link cost message";
+}
+
+// The kinds reach the factory only through the copy interface; Trigger is an empty class.
+static_assert(std::is_base_of_v<IPluginCopy, PluginElement_V2>);
+static_assert(std::is_default_constructible_v<Trigger>);
+
+TEST(PluginFactory, EachLookupNamesTheMissingIdInItsOwnWords) {
+  ReactorBoard board;
+  EXPECT_EQ(PluginHelper::CopyPluginElement("Plugin_404"), nullptr);
+  EXPECT_EQ(board.world().errorLines(), Strings{"没有找到Id为Plugin_404的Plugin"});
+  const auto a = PluginHelper::CopyPluginElement("Plugin_3");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Id(), "Plugin_3");
+  EXPECT_NE(PluginHelper::CopyPluginElement("Plugin_3"), a);
 }
 
 TEST(PluginFactory, AKindWithoutARecordUsesTheNeutronEmitterRecord) {
@@ -127,13 +143,18 @@ TEST_F(PluginGeometry, LinesRunFromThePluginOutward) {
 
 TEST_F(PluginGeometry, FacingCellIsTheInnerNeighbour) {
   const struct {
-    GridPos slot, facing;
+    GridPos slot, facing, opposite;
+    bool leftOrRight;
   } cases[] = {
-      {{0, 3}, {1, 3}}, {{3, 0}, {3, 1}}, {{6, 3}, {5, 3}}, {{3, 6}, {3, 5}}, {{3, 3}, {0, 0}},  // on no edge
+      {{0, 3}, {1, 3}, {6, 3}, true},  {{3, 0}, {3, 1}, {3, 6}, false}, {{6, 3}, {5, 3}, {0, 3}, true},
+      {{3, 6}, {3, 5}, {3, 0}, false}, {{3, 3}, {0, 0}, {0, 0}, false},  // on no edge
+      {{0, 0}, {1, 0}, {0, 0}, true},                                    // a corner has no opposite slot
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(at(c.slot));
     EXPECT_EQ(PluginElement_V2::GetPluginElementPos(board.map(), c.slot), c.facing);
+    EXPECT_EQ(PluginElement_V2::GetRelativePos(board.map(), c.slot), c.opposite);
+    EXPECT_EQ(PluginElement_V2::IsLeftOrRight(board.map(), c.slot), c.leftOrRight);
   }
 }
 
@@ -179,6 +200,70 @@ TEST_F(PluginGeometry, APluginMarkedFireOnceStillFiresAtEveryFiring) {
     EXPECT_EQ(board.messages({"PluginElementGiveBackEvent"}).size(), 1u);
   }
   EXPECT_EQ(board.map().GetElement({3, 3})->Value(), 8) << "doubled at each of the three firings";
+}
+
+TEST_F(PluginGeometry, TheTriggerMarkStopsOnlyAFireOncePluginUntilTheNextReactionStart) {
+  board.lay("0,0,0,0,0/0,0,0,0,0/1,1,1,1,1/0,0,0,0,0/0,0,0,0,0");
+  board.place({0, 3}, "Plugin_NeutronExtender");  // IsActiveOnce
+  board.place({6, 2}, "Plugin_Plug");             // not
+  PluginElement_V2& once = *board.map().GetGrid({0, 3})->PluginElement();
+  PluginElement_V2& every = *board.map().GetGrid({6, 2})->PluginElement();
+  board.clearMessages();
+  once.UsePlugin();
+  every.UsePlugin();
+  EXPECT_EQ(board.messages(), Strings{"PluginElementOnceUsedTriggerEvent Plugin_NeutronExtender 0,3"});
+  EXPECT_FALSE(once.IsTriggerLogic());
+  EXPECT_TRUE(every.IsTriggerLogic());
+  board.clearMessages();
+  board.map().ActivePlugins(board.world().container());
+  EXPECT_EQ(board.messages({"PluginElementGiveBackEvent"}),
+            Strings{"PluginElementGiveBackEvent Plugin_Plug 6,2 1 5,2=1"})
+      << "the marked fire-once plugin does not fire";
+  once.RevertPlugin();
+  EXPECT_TRUE(once.IsTriggerLogic());
+  once.UsePlugin();
+  once.StartRoundHandler();  // what every reaction start does
+  EXPECT_TRUE(once.IsTriggerLogic());
+}
+
+TEST_F(PluginGeometry, EachHookRaisesItsListAfterItself) {
+  board.lay("0,0,0,0,0/0,0,0,0,0/0,0,3,0,0/0,0,0,0,0/0,0,0,0,0");
+  const std::shared_ptr<PluginElement_V2> p = PluginHelper::GetPlugin("Plugin_NeutronEmitter");
+  Strings calls;
+  const auto note = [&](std::string name) {
+    return [&calls, &board = board, name] {
+      calls.push_back(name + " " + std::to_string(board.messages({"PluginElementGiveBackEvent"}).size()));
+    };
+  };
+  p->onPluginIn.add(note("in"));
+  p->onStartRound.add(note("start"));
+  p->onActive.add(note("active"));
+  p->onLayerStart.add(note("layer"));
+  p->onPullout.add(note("out"));
+  board.map().SetPlugin({0, 3}, p);
+  board.world().idle(1);  // the map starts and builds its ring
+  board.clearMessages();
+  board.react();
+  board.map().RemovePlugin({0, 3});
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[0], "in 0");
+  EXPECT_EQ(calls[1], "start 0");
+  EXPECT_EQ(calls[2], "active 1") << "after the firing's report";
+  EXPECT_EQ(calls[3], "layer 1");
+  EXPECT_EQ(calls.back(), "out " + std::to_string(board.messages({"PluginElementGiveBackEvent"}).size()));
+}
+
+TEST_F(PluginGeometry, ACollectedParticleIsCountedAndReportedAndTheStoreCanBeSpent) {
+  board.place({0, 3}, "Plugin_NeutronEmitter");
+  PluginElement_V2& p = *board.map().GetGrid({0, 3})->PluginElement();
+  board.clearMessages();
+  p.PluginElementFusionHandler({1, 3}, {0, 3});
+  p.PluginElementFusionHandler({1, 3}, {0, 3});
+  EXPECT_EQ(board.messages(),
+            (Strings{"PluginElementCollectEvent 1,3 0,3 1 2", "PluginElementCollectEvent 1,3 0,3 2 2"}));
+  EXPECT_EQ(p.Value(), 2);
+  EXPECT_TRUE(p.ConsumeZhongZi()) << "the price is never set, so the store always suffices";
+  EXPECT_EQ(p.Value(), 2);
 }
 
 // --- the kinds: one firing on a hand-made board -----------------------------------------------

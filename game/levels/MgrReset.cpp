@@ -1,0 +1,18 @@
+// Mgr::Reset, the run reset: the global access point lives below the model, so its one operation
+// that calls the level manager and the player is defined here, beside the classes it needs.
+// Nothing in the game calls it. Main thread.
+
+#include "game/levels/LevelManager.h"
+#include "game/progression/Player.h"
+#include "game/run/Mgr.h"
+
+namespace ember {
+
+void Mgr::Reset() {
+  // The level first: leaving it remembers the plugins still placed, then the player forgets the
+  // run (ship, energy, inventory, boosts, tree, container).
+  if (ember::LevelManager* levels = _levelManager.get()) levels->ExitLevel();
+  if (ember::Player* player = _player.get()) player->Reset();
+}
+
+}  // namespace ember
