@@ -14,11 +14,13 @@
 #include "app/Command.h"
 #include "app/SceneOptions.h"
 #include "game/config/ShownText.h"
+#include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/FileWriterAppender.h"
 #include "game/framework/TcpServer.h"
 #include "game/framework/event/ScreenEvents.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -29,12 +31,12 @@ namespace {
 constexpr app::PixelSize kDefaultWindow{1280, 720};
 const std::string kUsage = std::string("[--window WxH] [--log-files] [--log-console PORT] ") + app::kSceneOptionsUsage;
 
-constexpr int kMaxLogFiles = 7;  // log files kept in the data folder's "Logs", the new one included
-
 // The developers' log back-ends, each only when its option asks for it; they live until play ends.
+// A back-end that fails says so once, naming what and where, and the game plays on without it.
 struct LogBackends {
   std::unique_ptr<ember::FileWriterAppender> files;
   int fileListener = 0;
+  std::atomic<bool> fileFailureShown{false};
   std::unique_ptr<ember::TcpServer> console;
   ember::Logger engineLog{"Engine"};  // the appender ignores it; lines come from the engine log
 
@@ -42,15 +44,22 @@ struct LogBackends {
     const std::time_t now = std::time(nullptr);
     char name[64];
     std::strftime(name, sizeof name, "emberark-%Y%m%d-%H%M%S.log", std::localtime(&now));
-    files = std::make_unique<ember::FileWriterAppender>("Logs", name, kMaxLogFiles);
+    try {
+      files = std::make_unique<ember::FileWriterAppender>("Logs", name, ember::MagicNum::MaxLogFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "emberark play: no log files: %s; playing on without them\n", e.what());
+      return;
+    }
     fileListener = eng::Log::addListener([this](const std::string& text, const std::string&, eng::LogKind) {
       files->WriteLine(engineLog, ember::LogLevel::Info, text);
+      if (const std::string failure = files->Failure(); !failure.empty() && !fileFailureShown.exchange(true))
+        std::fprintf(stderr, "emberark play: the log files stopped: %s; playing on without them\n", failure.c_str());
     });
   }
   void startConsole(int port) {
     console = std::make_unique<ember::TcpServer>();
     console->Listen(port);
-    std::printf("emberark play: log console on 127.0.0.1:%d\n", console->Port());
+    std::printf("emberark play: console on 127.0.0.1:%d\n", console->Port());
   }
   ~LogBackends() {
     if (fileListener) eng::Log::removeListener(fileListener);
@@ -158,8 +167,13 @@ const app::CommandRegistrar registrar{{
     .run = play,
     .options = std::string("options:\n"
                            "  --window WxH   the window's size in pixels (default 1280x720), like 2400x1080\n"
-                           "  --log-files    the log also in rotating files in the data folder's Logs\n"
-                           "  --log-console PORT  the log also to a console on 127.0.0.1:PORT (0: any free port)\n") +
+                           "  --log-files    the log also in a new file in the data folder's Logs (the newest\n"
+                           "                 " +
+                           std::to_string(ember::MagicNum::MaxLogFile) +
+                           " kept); if that fails, play says why once and goes on without\n"
+                           "  --log-console PORT  a developers' console on 127.0.0.1:PORT (0: any free port): each\n"
+                           "                 client gets \"Connect Success!\", then every line typed on standard\n"
+                           "                 input after \"s:\"; what clients send is printed. The log is not sent\n") +
                app::kSceneOptionsHelp + "  --frames N     close after N frames (default: when the window is closed)\n",
 }};
 

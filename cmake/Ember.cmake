@@ -12,9 +12,16 @@ if(EMBER_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# EMBER_SANITIZER_SOURCES: added to every executable (the leak suppressions of system libraries).
+set(EMBER_SANITIZER_SOURCES)
 if(EMBER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  set(supp "${CMAKE_CURRENT_LIST_DIR}/lsan-system.supp")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${supp}")
+  file(READ "${supp}" EMBER_LSAN_SUPPRESSIONS)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/LsanSuppressions.cpp.in" "${CMAKE_BINARY_DIR}/LsanSuppressions.cpp" @ONLY)
+  set(EMBER_SANITIZER_SOURCES "${CMAKE_BINARY_DIR}/LsanSuppressions.cpp")
 endif()
 
 # ember_library(NAME DIRS dir... [DEPS target...])
@@ -58,7 +65,7 @@ function(ember_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${EMBER_SANITIZER_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})  # tests sit above every layer
   target_compile_definitions(${name} PRIVATE

@@ -27,7 +27,12 @@ bool mouseButtonDown(int b) { return button(world().input().mouseDown, b); }
 bool mouseButtonUp(int b) { return button(world().input().mouseUp, b); }
 bool keyDown(std::string_view key) {
   const auto& k = world().input().keysDown;
-  return std::find(k.begin(), k.end(), key) != k.end();
+  return std::any_of(k.begin(), k.end(), [&](const std::string& down) { return sameKeyName(down, key); });
+}
+bool sameKeyName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 float axis(std::string_view name) { return name == "Mouse ScrollWheel" ? world().input().scrollWheel : 0.0f; }
 }  // namespace Input

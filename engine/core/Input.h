@@ -37,7 +37,9 @@ Vec2 mousePosition();
 bool mouseButton(int button);
 bool mouseButtonDown(int button);
 bool mouseButtonUp(int button);
-bool keyDown(std::string_view key);
+bool keyDown(std::string_view key);  // "F2" and "f2" are one key: every backend's names match
+// Key names compare without regard to ASCII case ("Escape" is "escape").
+bool sameKeyName(std::string_view a, std::string_view b);
 float axis(std::string_view name);  // "Mouse ScrollWheel"; unknown names read 0
 }  // namespace Input
 

@@ -12,13 +12,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace eng::Prefs {
 
@@ -34,6 +37,7 @@ struct State {
   std::map<std::string, int, std::less<>> values;
   nlohmann::json others = nlohmann::json::object();  // members kept as they were, not read as values
   std::string unreadable;                            // why the file on disk could not be read
+  std::pair<dev_t, ino_t> unreadableFile{0, 0};      // which file that was, when known
   std::string writeError;
 };
 State& state() {
@@ -53,27 +57,42 @@ std::optional<int> int32Of(const nlohmann::json& value) {
   return std::nullopt;  // out of range, a float, a string, ...: never another value
 }
 
-// The file's text, or why it cannot be had; none when there is no file.
+// The file's text, or why it cannot be had; none when there is no file. One descriptor is opened
+// and everything is asked of it: a writer renames a whole new file over the name, so what is opened
+// is one whole version, and a file replaced meanwhile is never taken for one that is too large.
 std::optional<std::string> readFile(std::string& problem) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(file(), ec);
-  if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (status.type() != fs::file_type::regular) {
-    problem = "not a regular file";
+  const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO never blocks the start
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) problem = std::strerror(errno);  // else there is no file
     return std::nullopt;
   }
-  if (fs::file_size(file(), ec) > kMaxBytes) {
-    problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(file(), std::ios::binary);
-  if (!in) {
+  struct stat st {};
+  std::string text;
+  const bool known = ::fstat(fd, &st) == 0;
+  if (known) state().unreadableFile = {st.st_dev, st.st_ino};
+  if (!known) {
     problem = std::strerror(errno);
-    return std::nullopt;
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = "not a regular file";
+  } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxBytes) {
+    problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
+  } else {
+    char chunk[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) problem = std::strerror(errno);
+      if (n <= 0) break;
+      text.append(chunk, static_cast<std::size_t>(n));
+      if (text.size() > kMaxBytes) {
+        problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
+        break;
+      }
+    }
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  ::close(fd);
+  if (!problem.empty()) return std::nullopt;
+  return text;
 }
 
 void parse(const std::string& text) {
@@ -136,34 +155,51 @@ bool writeFile(const std::string& text) {
   auto& s = state();
   std::error_code ec;
   fs::create_directories(file().parent_path(), ec);
+  struct stat now {};
+  if (!s.unreadable.empty() && ::stat(file().c_str(), &now) == 0 && s.unreadableFile.second != 0 &&
+      std::pair(now.st_dev, now.st_ino) != s.unreadableFile)
+    s.unreadable.clear();  // another process replaced it meanwhile: theirs is whole, nothing to keep
   if (!s.unreadable.empty()) {
     const fs::path aside = asideName();
     fs::rename(file(), aside, ec);
-    if (ec) {
+    if (ec && ec != std::errc::no_such_file_or_directory) {
       s.writeError = "could not move the unreadable " + file().string() + " aside: " + ec.message();
       return false;
     }
-    Log::error("Prefs: the unreadable " + file().string() + " (" + s.unreadable + ") was moved to " + aside.string());
+    if (!ec)  // else it is gone already (another process moved it aside or replaced it)
+      Log::error("Prefs: the unreadable " + file().string() + " (" + s.unreadable + ") was moved to " + aside.string());
     s.unreadable.clear();
   }
-  const fs::path tmp = file().string() + ".tmp";
-  std::FILE* out = std::fopen(tmp.c_str(), "wb");
-  if (!out) {
-    s.writeError = "could not write " + tmp.string() + ": " + std::strerror(errno);
+  // A name of this write's own beside the file: other processes saving at once never share it.
+  std::string tmp = file().string() + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    s.writeError = "could not write a temporary file beside " + file().string() + ": " + std::strerror(errno);
     return false;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  const bool closed = std::fclose(out) == 0;  // a full disk may only show here
-  if (!written || !closed) {
-    s.writeError = "could not write " + tmp.string() + ": " + std::strerror(errno);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  const int writeErrno = rest.empty() ? 0 : errno;
+  const bool closed = ::close(fd) == 0;  // a full disk may only show here
+  if (!rest.empty() || !closed) {
+    const int error = !rest.empty() ? writeErrno : errno;
+    s.writeError = "could not write " + tmp + ": " + std::strerror(error ? error : ENOSPC);
     fs::remove(tmp, ec);
     return false;
   }
-  fs::rename(tmp, file(), ec);
+  fs::rename(tmp, file(), ec);  // atomic: a reader sees the old file or the new one, whole
   if (ec) {
     s.writeError = "could not replace " + file().string() + ": " + ec.message();
+    fs::remove(tmp, ec);
     return false;
   }
+  s.writeError.clear();  // this write holds every earlier change too
   return true;
 }
 
@@ -189,8 +225,13 @@ bool hasKey(std::string_view key) { return getInt(key).has_value(); }
 
 void setInt(std::string_view key, int value) {
   load();
-  state().values[std::string(key)] = value;
-  state().others.erase(std::string(key));
+  auto& s = state();
+  const auto it = s.values.find(key);
+  // The same value again writes nothing (a read-only data folder stays fine), unless the last
+  // write failed and the file is behind.
+  if (it != s.values.end() && it->second == value && s.writeError.empty()) return;
+  s.values[std::string(key)] = value;
+  s.others.erase(std::string(key));
   save();
 }
 

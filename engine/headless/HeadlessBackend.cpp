@@ -24,6 +24,12 @@ void HeadlessBackend::touchUp(int finger) {
     if (f.id == finger) f.released = true;
 }
 
+void HeadlessBackend::pressKey(std::string key) {
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  m_keys.push_back(std::move(key));
+}
+
 void HeadlessBackend::pollInput(InputState& state) {
   state.mousePosition = m_hover;
   for (auto& f : m_fingers) {

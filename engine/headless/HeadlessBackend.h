@@ -30,7 +30,7 @@ class HeadlessBackend final : public Backend {
   void touchMove(Vec2 screen, int finger = 0);
   void touchUp(int finger = 0);                  // Ended this frame; gone the frame after
   void hover(Vec2 screen) { m_hover = screen; }  // moves the mouse without a press
-  void pressKey(std::string key) { m_keys.push_back(std::move(key)); }
+  void pressKey(std::string key);                // stored lower-case, as SdlInput names keys ("F2" is "f2")
   void scroll(float amount) { m_scroll += amount; }
 
   const std::vector<std::string>& openedUrls() const { return m_openedUrls; }

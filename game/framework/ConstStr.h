@@ -34,6 +34,8 @@ struct ConstStr {
 struct MagicNum {
   // A value not computed yet (the localisation lookup's cached language count starts at it).
   static constexpr std::int32_t Null = std::numeric_limits<std::int32_t>::min();
+  // Log files kept by the file log back-end, the new one included.
+  static constexpr std::int32_t MaxLogFile = 7;
 };
 
 }  // namespace ember

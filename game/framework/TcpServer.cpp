@@ -2,6 +2,8 @@
 
 #include "game/framework/TcpServer.h"
 
+#include "game/config/ShownText.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -54,6 +56,9 @@ void TcpServer::Listen(int port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // never another interface
     if (_port == 0) {
       if (port < 0 || port > 65535) throw std::runtime_error("port out of range");
+      const int reuse = 1;  // the port of the last session is free at once, not after its TIME_WAIT
+      if (::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0)
+        throw std::runtime_error(std::strerror(errno));
       if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
           ::listen(socket, kBacklog) != 0)
         throw std::runtime_error(std::strerror(errno));
@@ -187,16 +192,24 @@ void TcpServer::InputLoop(int stopFd) {
     if (!fds[1].revents) continue;
     const ssize_t n = ::read(_settings.inputFd, chunk, sizeof chunk);
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (n <= 0) return;  // end of input: nothing more will come, so stop reading
+    if (n <= 0) {  // end of input: nothing more will come; a last line without its line end still counts
+      if (!line.empty()) HandleInputLine(line);
+      return;
+    }
     line.append(chunk, static_cast<std::size_t>(n));
     for (std::size_t end; (end = line.find('\n')) != std::string::npos;) {
       std::string one = line.substr(0, end);
       line.erase(0, end + 1);
-      if (!one.empty() && one.back() == '\r') one.pop_back();
-      if (one == "quit") return;  // the other loops go on
-      if (one.starts_with("s:")) SendAll(std::string_view(one).substr(2));
+      if (!HandleInputLine(one)) return;  // the other loops go on
     }
   }
+}
+
+bool TcpServer::HandleInputLine(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line == "quit") return false;
+  if (line.starts_with("s:")) SendAll(std::string_view(line).substr(2));
+  return true;
 }
 
 void TcpServer::SendAll(std::string_view msg) {
@@ -220,10 +233,11 @@ void TcpServer::Print(const std::string& line) {
 std::string TcpServer::StripControls(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u < 0x20 && c != '\t') || u == 0x7f) continue;  // no escape sequence reaches the terminal
-    out += c;
+  while (!text.empty()) {
+    const cfg::TextUnit unit = cfg::firstUnit(text);
+    // No escape sequence, C1 control or bidirectional override reaches the terminal.
+    if (!unit.control || text[0] == '\t') out.append(text.substr(0, unit.bytes));
+    text.remove_prefix(unit.bytes);
   }
   return out;
 }

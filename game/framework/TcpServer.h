@@ -1,9 +1,10 @@
-// TcpServer: the developers' log console on a loopback TCP port. It greets each client with
-// "Connect Success!", prints what clients send ("收到客户端{0}发来的{1}", control characters
-// stripped), and sends the rest of each console input line that starts with "s:" to every client;
-// "quit" or the end of input stops the input. Binds 127.0.0.1 only; made only when a setting asks
-// for it. Three threads (accept, receive, input) wait in poll with a wake-up pipe and are joined
-// by Disconnect; the client list is guarded by the server's lock.
+// TcpServer: the developers' console on a loopback TCP port (one of the log back-ends, but no log
+// line goes there). It greets each client with "Connect Success!", prints what clients send
+// ("收到客户端{0}发来的{1}", control characters stripped), and sends the rest of each console input
+// line that starts with "s:" to every client; "quit" or the end of input stops the input. Binds
+// 127.0.0.1 only, with SO_REUSEADDR so the port of a session just ended is free at once; made only
+// when a setting asks for it. Three threads (accept, receive, input) wait in poll with a wake-up
+// pipe and are joined by Disconnect; the client list is guarded by the server's lock.
 #pragma once
 
 #include "game/framework/AbstractTcpSocket.h"
@@ -45,12 +46,15 @@ class TcpServer final : public AbstractTcpSocket {
   void HandleMsg(const std::string& peer, std::string_view msg);
   std::size_t ClientCount() const;
 
-  static std::string StripControls(std::string_view text);  // keeps tabs, drops other C0 and DEL
+  // Keeps tabs; drops other C0 controls, DEL, C1 controls (raw or as U+0080..U+009F), bidirectional
+  // overrides and bytes that start no UTF-8 character.
+  static std::string StripControls(std::string_view text);
 
  private:
   void AcceptLoop(int stopFd);
   void ReceiveLoop(int stopFd);
   void InputLoop(int stopFd);
+  bool HandleInputLine(std::string line);  // false for "quit"
   void SendAll(std::string_view msg);
   void Wake();               // the receive loop sees a new client
   void CloseClient(int fd);  // under the lock

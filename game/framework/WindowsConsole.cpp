@@ -61,7 +61,7 @@ void WindowsConsole::onCreate() {
 }
 
 void WindowsConsole::onUpdate() {
-  if (!eng::Input::keyDown("F2")) return;
+  if (!eng::Input::keyDown("f2")) return;
   ISystemConsole& console = Console();
   if (console.HasWindow()) console.ShowWindow(!console.IsWindowVisible());
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include "game/config/ShownText.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -21,7 +23,7 @@ int readCode(std::string_view item, std::string_view value) {
   int code = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), code);
   if (ec != std::errc() || end != value.data() + value.size())
-    throw std::invalid_argument("stand-in script: \"" + std::string(item) + "\" needs a whole number");
+    throw std::invalid_argument("stand-in script: " + cfg::shownText(item) + " needs a whole number");
   return code;
 }
 
@@ -30,7 +32,7 @@ void readItem(std::string_view item, StandInTapScript& s) {
   const auto eq = item.find('=');
   const std::string_view key = trim(item.substr(0, eq));
   const std::string_view value = eq == std::string_view::npos ? std::string_view{} : trim(item.substr(eq + 1));
-  const auto bad = [&] { return std::invalid_argument("stand-in script: cannot read \"" + std::string(item) + "\""); };
+  const auto bad = [&] { return std::invalid_argument("stand-in script: cannot read " + cfg::shownText(item)); };
   if (key == "worker" && eq == std::string_view::npos) {
     s.fromWorker = true;
   } else if (key == "init" && value == "fail") {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -56,6 +57,8 @@ TEST(CommandLine, EverySubcommandTakesHelp) {
   cases.push_back({"the scene's options listed", {.args = {"play", "--help"}}, 0, "", "\n  --page NAME "});
   cases.push_back({"shot's options listed", {.args = {"shot", "--help"}}, 0, "", "\n  --size WxH "});
   cases.push_back({"the stand-in's script grammar", {.args = {"play", "--help"}}, 0, "", "login=ok|cancel|fail|never"});
+  cases.push_back({"what the console sends", {.args = {"play", "--help"}}, 0, "", "\"Connect Success!\""});
+  cases.push_back({"the log is not sent", {.args = {"play", "--help"}}, 0, "", "The log is not sent"});
   cases.push_back({"no command", {.args = {}}, 2, "usage: emberark COMMAND", ""});
   cases.push_back({"unknown command", {.args = {"frobnicate"}}, 2, "unknown command \"frobnicate\"", ""});
   expectRuns(cases);
@@ -159,6 +162,11 @@ TEST(CommandLine, EchoedValuesAreCutAndEscaped) {
        {.args = {"trace", kTables}, .input = "start 1 50 10\nre\0act\n"s},
        1,
        "unknown command \"re\\0act\"",
+       ""},
+      {"escape sequences and a long stand-in script",
+       {.args = {"play", "--platform", "taptap", "--tap-script", "\x1b[2J\x9b" + huge}},
+       2,
+       "stand-in script: cannot read \"\\x1b[2J\\x9b" + std::string(75, 'a') + "...\" (100005 bytes)",
        ""},
   };
   expectRuns(cases);
@@ -439,6 +447,45 @@ TEST(CommandLine, ToolsNeedNoTemporaryFolder) {
       runEmberark({.args = {"shot", "--out", scratch.path() + "/x.png", "--level", "2_1_0", "--frames", "1"},
                    .env = {{"TMPDIR", notAFolder}}});
   EXPECT_EQ(shot.exitCode, 0) << shot.err;
+}
+
+// --log-files where no log file can be had: play says once what failed and where, and plays on;
+// nothing outside the data folder is written or deleted.
+TEST(CommandLine, PlayGoesOnWithoutLogFilesItCannotWrite) {
+  const ScratchFolder scratch;
+  const fs::path data = fs::path(scratch.path()) / "data";
+  const fs::path outside = fs::path(scratch.path()) / "outside";
+  fs::create_directories(data);
+  fs::create_directories(outside);
+  for (int i = 0; i < 10; ++i) std::ofstream(outside / (std::to_string(i) + ".log")) << i;
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"Logs a file", [&] { std::ofstream(data / "Logs") << "x"; },
+       "the log folder \"" + (data / "Logs").string() + "\" is not a folder"},
+      {"Logs a link out", [&] { fs::create_directory_symlink(outside, data / "Logs"); },
+       "the log folder \"" + (data / "Logs").string() + "\" is a link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data / "Logs");
+    c.prepare();
+    const RunResult r = runEmberark({.args = {"play", "--log-files", "--frames", "2", "--agreed"},
+                                     .env = {{"SDL_VIDEODRIVER", "dummy"}, {"EMBERARK_DATA", data.string()}}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string said = "emberark play: no log files: " + c.message;
+    const std::size_t at = r.err.find(said);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("emberark play: no log files", at + 1), std::string::npos) << "said once";
+    EXPECT_NE(r.err.find("; playing on without them"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("emberark play: page MAINMENU"), std::string::npos) << "the game went on";
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(outside)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 10u) << "no file outside is deleted or added";
+  }
 }
 
 }  // namespace

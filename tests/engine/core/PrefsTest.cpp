@@ -1,6 +1,7 @@
 // Preferences read from a file a person or a crash may have broken: a value is an exact 32-bit
 // integer or absent, and a file that cannot be read is kept, moved aside, never overwritten.
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/test/TestGame.h"
@@ -12,6 +13,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -103,15 +106,77 @@ TEST(Prefs, UnreadableFileIsMovedAsideBeforeTheNextWrite) {
   }
 }
 
-TEST(Prefs, FailedWriteIsReportedAndKeptInMemory) {
+TEST(Prefs, FailedWriteIsReportedKeptInMemoryAndClearedByALaterSave) {
   eng::test::Game game;
-  fs::create_directory(folderOf(game) / "prefs.json.tmp");  // the temporary file cannot be made
-  eng::Prefs::reload();
+  const fs::path blocked = folderOf(game) / "data";
+  std::ofstream(blocked) << "a file where the data folder should be";  // nothing can be made inside
+  eng::App::setDataFolder(blocked);
   eng::Prefs::setInt("IsPrivacyAgree", 1);
-  EXPECT_NE(eng::Prefs::writeError().find("prefs.json.tmp"), std::string::npos) << eng::Prefs::writeError();
+  EXPECT_NE(eng::Prefs::writeError().find((blocked / "prefs.json").string()), std::string::npos)
+      << eng::Prefs::writeError();
   EXPECT_TRUE(game.logContains("kept in memory only"));
   EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 1);
-  EXPECT_FALSE(fs::exists(game.dataFolder() / "prefs.json"));
+
+  // The same value again is written now, since the file is behind; then the failure is over.
+  fs::remove(blocked);
+  eng::Prefs::setInt("IsPrivacyAgree", 1);
+  EXPECT_EQ(eng::Prefs::writeError(), "");
+  EXPECT_EQ(readAll(blocked / "prefs.json"), "{\n  \"IsPrivacyAgree\": 1\n}\n");
+}
+
+TEST(Prefs, AValueThatDoesNotChangeWritesNothing) {
+  eng::test::Game game;
+  const fs::path file = folderOf(game) / "prefs.json";
+  eng::Prefs::setInt("IsPrivacyAgree", 1);
+  ASSERT_TRUE(fs::exists(file));
+  fs::remove(file);  // a write would bring it back
+  eng::Prefs::setInt("IsPrivacyAgree", 1);
+  EXPECT_FALSE(fs::exists(file)) << "every start agreed again and rewrote the file";
+  EXPECT_EQ(eng::Prefs::writeError(), "");
+  eng::Prefs::setInt("IsPrivacyAgree", 0);
+  EXPECT_TRUE(fs::exists(file));
+}
+
+// Several processes reading and saving one file at once (two windows of the game): each read finds
+// one whole file, no save fails, nothing is moved aside and no temporary file is left behind.
+TEST(Prefs, SeveralProcessesSavingAtOnceNeverTearTheFile) {
+  eng::test::Game game;
+  const fs::path folder = folderOf(game);
+  eng::Prefs::setInt("Shared", 0);
+  constexpr int kProcesses = 4;
+  constexpr int kSaves = 150;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {  // the child: no gtest from here, only its exit code
+      int faults = 0;
+      const int listener = eng::Log::addListener([&](const std::string& text, const std::string&, eng::LogKind) {
+        if (text.starts_with("Prefs:")) ++faults;
+      });
+      for (int i = 0; i < kSaves; ++i) {
+        eng::Prefs::reload();
+        if (!eng::Prefs::getInt("Shared").has_value()) ++faults;  // a torn or empty read loses it
+        eng::Prefs::setInt("Process" + std::to_string(p), i + 1);
+        eng::Prefs::setInt("Shared", p * kSaves + i);
+        if (!eng::Prefs::writeError().empty()) ++faults;
+      }
+      eng::Log::removeListener(listener);
+      ::_exit(faults == 0 ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a process read a torn file or failed to save";
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"prefs.json"}) << "no copy moved aside, no temporary file left";
+  eng::Prefs::reload();
+  EXPECT_TRUE(eng::Prefs::getInt("Shared").has_value());
+  EXPECT_FALSE(game.logContains("cannot be read"));
 }
 
 TEST(Prefs, KeptInMemoryWritesNoFile) {

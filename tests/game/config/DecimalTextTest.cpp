@@ -60,5 +60,41 @@ TEST(ShownText, LongValuesAreCutWithTheirLengthAndControlBytesEscaped) {
   EXPECT_EQ(shown, "\"" + cjk.substr(0, 78) + "...\" (120 bytes)");
 }
 
+TEST(ShownText, C1ControlsBidiOverridesAndBrokenUtf8AreEscaped) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"escape sequence", "a\x1b[2Jb", "\"a\\x1b[2Jb\""},
+           {"a raw C1 byte (CSI)",
+            "a\x9b"
+            "2J",
+            "\"a\\x9b2J\""},
+           {"C1 as a character (U+009B)",
+            "a\xc2\x9b"
+            "2J",
+            "\"a\\u009b2J\""},
+           {"next line (U+0085)", "a\xc2\x85", "\"a\\u0085\""},
+           {"right-to-left override",
+            "txt.\xe2\x80\xae"
+            "exe",
+            "\"txt.\\u202eexe\""},
+           {"isolates and marks", "\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8f\xd8\x9c", "\"\\u2066\\u2069\\u200f\\u061c\""},
+           {"a cut character", "a\xe8\xa1", "\"a\\xe8\\xa1\""},
+           {"an overlong slash", "\xc0\xaf", "\"\\xc0\\xaf\""},
+           {"text kept whole", "能量 é 😀", "\"能量 é 😀\""},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shownText(c.text), c.shown);
+  }
+  // A run of stray bytes is cut at the usual length, not emptied.
+  const std::string stray(200, '\x9b');
+  std::string escaped;
+  for (std::size_t i = 0; i < kShownTextBytes; ++i) escaped += "\\x9b";
+  EXPECT_EQ(shownText(stray), "\"" + escaped + "...\" (200 bytes)");
+}
+
 }  // namespace
 }  // namespace ember::cfg

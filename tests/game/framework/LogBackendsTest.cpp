@@ -14,14 +14,18 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -143,7 +147,7 @@ TEST(WindowsConsole, ItAllocatesHidesTogglesWithF2AndFreesOverTheConsoleInterfac
   installed.fake->calls.clear();
   game.pressKey("F2");
   game.runFrame();
-  game.pressKey("F2");
+  game.pressKey("f2");  // the desktop backend's name of the key
   game.runFrame();
   EXPECT_EQ(installed.fake->calls, (Strings{"show", "hide"}));
   installed.fake->frees = false;
@@ -184,12 +188,15 @@ TEST(FileWriterAppender, RotationDeletesOnlyItsOwnOldestFiles) {
     const char* name;
     int files;  // own log files already there, "0.log" the oldest
     bool folderExists;
-    Strings left;
+    int maxFileCount;
+    Strings left;  // besides the new file
   };
   const Strings foreign{"keep.txt", "link.log"};
-  for (const Case& c : {Case{"nine of seven", 9, true, {"3.log", "4.log", "5.log", "6.log", "7.log", "8.log"}},
-                        Case{"six of seven", 6, true, {"0.log", "1.log", "2.log", "3.log", "4.log", "5.log"}},
-                        Case{"missing folder", 0, false, {}}}) {
+  for (const Case& c :
+       {Case{"nine of seven", 9, true, 7, {"3.log", "4.log", "5.log", "6.log", "7.log", "8.log"}},
+        Case{"six of seven", 6, true, 7, {"0.log", "1.log", "2.log", "3.log", "4.log", "5.log"}},
+        Case{"missing folder", 0, false, 7, {}}, Case{"three of one", 3, true, 1, {}},
+        Case{"three of none (read past the list before)", 3, true, 0, {}}, Case{"three of -5", 3, true, -5, {}}}) {
     SCOPED_TRACE(c.name);
     DataFolder data;
     const fs::path logs = data.path / "Logs";
@@ -206,8 +213,9 @@ TEST(FileWriterAppender, RotationDeletesOnlyItsOwnOldestFiles) {
       fs::create_symlink(data.path / "outside.log", logs / "link.log");
       fs::last_write_time(data.path / "outside.log", base - std::chrono::hours(5));
     }
-    FileWriterAppender appender("Logs", "next.log", 7);
+    FileWriterAppender appender("Logs", "next.log", c.maxFileCount);
     Strings expected = c.left;
+    expected.push_back("next.log");
     if (c.folderExists) expected.insert(expected.end(), foreign.begin(), foreign.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_TRUE(fs::is_directory(logs));
@@ -216,6 +224,124 @@ TEST(FileWriterAppender, RotationDeletesOnlyItsOwnOldestFiles) {
       EXPECT_TRUE(fs::exists(data.path / "outside.log")) << "a link's target is never touched";
     }
   }
+}
+
+// A folder beside the data folder that the log must never reach: its files and their contents.
+struct Outside {
+  Outside() {
+    path = fs::temp_directory_path() / ("emberark-outside-" + std::to_string(::getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+    for (int i = 0; i < 10; ++i) std::ofstream(path / (std::to_string(i) + ".log")) << "theirs " << i;
+    before = contents();
+  }
+  ~Outside() { fs::remove_all(path); }
+  Strings contents() const {
+    Strings all;
+    for (const auto& name : namesIn(path)) {
+      std::ifstream in(path / name, std::ios::binary);
+      all.push_back(name + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return all;
+  }
+  fs::path path;
+  Strings before;
+};
+
+TEST(FileWriterAppender, ALogFolderThatIsNotARealFolderInsideIsRefusedAndNothingOutsideIsTouched) {
+  struct Case {
+    const char* name;
+    const char* folder;
+    std::function<void(const fs::path& data, const fs::path& outside)> prepare;
+    const char* message;  // after the folder's path
+  };
+  const std::vector<Case> cases = {
+      {"Logs a link to another folder", "Logs",
+       [](const fs::path& data, const fs::path& outside) { fs::create_directory_symlink(outside, data / "Logs"); },
+       " is a link; log files are written only to a real folder inside the data folder"},
+      {"a link deeper down", "Logs/Game",
+       [](const fs::path& data, const fs::path& outside) {
+         fs::create_directories(data / "Logs");
+         fs::create_directory_symlink(outside, data / "Logs/Game");
+       },
+       " is a link"},
+      {"Logs a file", "Logs", [](const fs::path& data, const fs::path&) { std::ofstream(data / "Logs") << "x"; },
+       " is not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFolder data;
+    Outside outside;
+    c.prepare(data.path, outside.path);
+    try {
+      FileWriterAppender appender(c.folder, "next.log", 7);
+      ADD_FAILURE() << "a log folder that is no real folder was taken";
+    } catch (const std::runtime_error& e) {
+      const std::string named = "the log folder \"" + (data.path / c.folder).string() + "\"" + c.message;
+      EXPECT_EQ(std::string(e.what()).rfind(named, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(outside.contents(), outside.before) << "nothing outside is written or deleted";
+  }
+}
+
+TEST(FileWriterAppender, ALinkAtTheNextFilesNameIsLeftAloneAndTheLogGetsANewFile) {
+  DataFolder data;
+  Outside outside;
+  const fs::path logs = data.path / "Logs";
+  fs::create_directories(logs);
+  fs::create_symlink(outside.path / "0.log", logs / "next.log");
+  fs::create_symlink(outside.path / "missing.log", logs / "next-2.log");  // a dangling one is not followed either
+  std::ofstream(logs / "next-3.log") << "an earlier start's log";         // nor is another start's file reused
+  {
+    FileWriterAppender appender("Logs", "next.log", 7);
+    EXPECT_EQ(appender.FilePath(), logs / "next-4.log");
+    Logger logger("Test");
+    appender.WriteLine(logger, LogLevel::Info, "一行");
+    appender.ClearFile();
+    appender.WriteLine(logger, LogLevel::Info, "二行");
+  }
+  std::ifstream written(logs / "next-4.log", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "\n二行\n");
+  std::ifstream earlier(logs / "next-3.log", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier start's log");
+  EXPECT_EQ(outside.contents(), outside.before);
+  EXPECT_FALSE(fs::exists(outside.path / "missing.log"));
+}
+
+TEST(FileWriterAppender, FolderAndFileFaultsNameWhatFailedAndWhere) {
+  DataFolder data;
+  std::ofstream(data.path / "file") << "x";
+  eng::App::setDataFolder(data.path / "file" / "data");  // the data folder cannot be made
+  try {
+    FileWriterAppender appender("Logs", "next.log", 7);
+    ADD_FAILURE() << "no data folder, yet a log file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot create the data folder \"" + (data.path / "file/data").string() +
+                                         "\": " + std::strerror(ENOTDIR));
+  }
+}
+
+// A file that cannot grow (as on a full disk): the fault is kept once, nothing more is written.
+TEST(FileWriterAppender, AFailedWriteIsKeptAndStopsTheFile) {
+  DataFolder data;
+  FileWriterAppender appender("Logs", "game.log", 7);
+  Logger logger("Test");
+  appender.WriteLine(logger, LogLevel::Info, "first");
+  EXPECT_EQ(appender.Failure(), "");
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  appender.WriteLine(logger, LogLevel::Info, "second line, past the limit");
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(appender.Failure(),
+            "cannot write the log file \"" + appender.FilePath().string() + "\": " + std::strerror(EFBIG));
+  appender.WriteLine(logger, LogLevel::Info, "third");
+  std::ifstream in(appender.FilePath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "first\nseco") << "no line after the failure";
 }
 
 TEST(FileWriterAppender, LogFilesStayInsideTheDataFolder) {
@@ -429,6 +555,71 @@ TEST(TcpServer, StopJoinsEveryLoopPromptlyAlsoAfterTheEndOfInput) {
     const int b = console.connect();
     EXPECT_EQ(receive(b, 16), "Connect Success!");
     ::close(b);
+  }
+}
+
+TEST(TcpServer, ThePortOfASessionWithAClientIsBoundAgainAtOnce) {
+  int port = 0;
+  {
+    Console first;
+    port = first.server->Port();
+    const int a = first.connect();
+    EXPECT_EQ(receive(a, 16), "Connect Success!");
+    sendText(a, "hello");
+    EXPECT_TRUE(first.printed.waitFor("收到客户端127.0.0.1:" + [&] {
+      sockaddr_in l{};
+      socklen_t len = sizeof l;
+      ::getsockname(a, reinterpret_cast<sockaddr*>(&l), &len);
+      return std::to_string(ntohs(l.sin_port));
+    }() + "发来的hello"));
+    first.server.reset();  // the server closes first: its side of the connection waits in TIME_WAIT
+    ::close(a);
+  }
+  Printed printed;
+  TcpServer again(TcpServerSettings{.print = printed.sink()});
+  EXPECT_NO_THROW(again.Listen(port));
+  EXPECT_EQ(again.Port(), port);
+  EXPECT_TRUE(printed.lines.empty()) << printed.lines.front();
+}
+
+TEST(TcpServer, ALastInputLineWithoutItsLineEndIsStillSent) {
+  Console console;
+  const int a = console.connect();
+  EXPECT_EQ(receive(a, 16), "Connect Success!");
+  ASSERT_TRUE(console.waitClients(1));
+  console.type("s:first\ns:last");
+  ::close(console.input[1]);  // the end of input
+  console.input[1] = -1;
+  EXPECT_EQ(receive(a, 9), "firstlast");
+  ::close(a);
+}
+
+TEST(TcpServer, StripControlsDropsEveryTerminalControl) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"escape sequence", "a\x1b[31mb", "a[31mb"},
+           {"tab kept, bell and DEL dropped", "a\tb\x07\x7f", "a\tb"},
+           {"a raw C1 byte (CSI)",
+            "a\x9b"
+            "31mb",
+            "a31mb"},
+           {"C1 as a character (U+009B)",
+            "a\xc2\x9b"
+            "31mb",
+            "a31mb"},
+           {"right-to-left override",
+            "a\xe2\x80\xae"
+            "cba",
+            "acba"},
+           {"isolates and marks", "\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8f", "x"},
+           {"text kept whole", "能量 é 😀", "能量 é 😀"},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TcpServer::StripControls(c.text), c.shown);
   }
 }
 
