@@ -46,9 +46,8 @@
 namespace ember {
 namespace {
 
-constexpr float kScanLineCount = 270;
-constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view  // four-pixel line
-                                                    // pairs on a 1080-pixel screen, as the designs show
+constexpr float kScanLineCount = 270;               // four-pixel line pairs on a 1080-pixel screen, as the designs show
+constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view
 
 using cfg::Json;
 
@@ -123,12 +122,12 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
 
   // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show and
-  //    out of view on scene-hide. A TapTap build starts it out of view: its compliance check
-  //    decides when the game is seen.
+  //    out of view on scene-hide. It starts out of view on every platform: nothing is played
+  //    before the consent, the platform's start and its sign-in and check, which send the show.
   eng::Object* simUI = eng::createObject("SimUI");
   gameMain->simUI = simUI;
   gameMain->hiddenPosition = kHiddenScreenRoot;
-  if (settings.platform == EPlatform::TapTap) simUI->setPosition(kHiddenScreenRoot);
+  simUI->setPosition(kHiddenScreenRoot);
 
   // 3. Mgr: the global access point; its references are set below, once their objects exist.
   auto* mgr = eng::createObject("Mgr")->addComponent<Mgr>();

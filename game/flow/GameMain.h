@@ -25,10 +25,9 @@ class GameMain final : public eng::Component, public RunFlags {  // GameMain::Is
   static constexpr std::string_view kTypeName = "GameMain";
   static constexpr int kTargetFrameRate = 120;
 
-  eng::Ref<eng::Object> simUI;  // the screen root, moved to the origin on scene-show
-  eng::Vec3 hiddenPosition{0, 0, 0};
-  std::vector<std::shared_ptr<IProcess>> Processes;  // start-up processes; nothing fills or runs them  // where
-                                                     // scene-hide puts it; the scene sets it with its start place
+  eng::Ref<eng::Object> simUI;                       // the screen root, moved to the origin on scene-show
+  eng::Vec3 hiddenPosition{0, 0, 0};                 // where scene-hide puts it; the scene sets it with its start place
+  std::vector<std::shared_ptr<IProcess>> Processes;  // start-up processes; nothing fills or runs them
 
  protected:
   void onCreate() override;
