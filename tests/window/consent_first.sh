@@ -4,14 +4,16 @@
 # toggle, "启航", "退出", the message window and the four tabs lie beneath it open no page, start
 # no run and leave the stored consent at 0, while the game keeps running. Once the policy is read
 # and agreed to, the same click on "启航" starts the run (its opening reaches the plugin room).
-# Usage: consent_first.sh EMBERARK. Exits 77 (skipped) without Xvfb or xdotool.
+# Usage: consent_first.sh EMBERARK [WxH]: the default window, or a window of that size on a screen
+# of that size. Exits 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
-exe=${1:?usage: consent_first.sh EMBERARK}
+exe=${1:?usage: consent_first.sh EMBERARK [WxH]}
+size=${2:-}
 # shellcheck source=tests/window/window_test.sh
 . "$(dirname "$0")/window_test.sh"
-window_test_start 1920x1080  # EMBERARK_DATA is fresh: a first start
+window_test_start "${size:-1920x1080}"  # EMBERARK_DATA is fresh: a first start
 
-"$exe" play --frames 60000 >"$log" 2>&1 &
+"$exe" play --frames 60000 ${size:+--window "$size"} >"$log" 2>&1 &
 game_pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
 read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
