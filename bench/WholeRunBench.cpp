@@ -65,7 +65,9 @@ using views_test::ReactorScene;
 constexpr int kPlanets = 4;  // travels before the fare too dear
 
 struct RunScene : run_test::FirstStart, ReactorScene {
-  RunScene() : ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true) {}
+  RunScene()
+      : ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true, ember::EPlatform::Default,
+                     /*firstStart=*/true) {}
   Player player{*this};
 };
 

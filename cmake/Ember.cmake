@@ -53,6 +53,19 @@ function(ember_library name)
   ember_target_settings(${name})
 endfunction()
 
+# The data folder (preferences, logs) of every test: scratch in the build tree. A test that forgets
+# to give itself a folder of its own lands here, never in the player's (scripts/test checks that).
+set(EMBER_TEST_DATA_FOLDER "${CMAKE_BINARY_DIR}/test-scratch/data")
+
+# ember_scratch_data_folder(): points EMBERARK_DATA at the scratch folder for every test added so
+# far in the calling directory (the GoogleTest cases of ember_tests get it at discovery).
+function(ember_scratch_data_folder)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}")
+  endforeach()
+endfunction()
+
 # ember_tests(NAME DIRS dir... DEPS target...)
 # One GoogleTest binary per subsystem; every TEST becomes a CTest case.
 function(ember_tests name)
@@ -73,5 +86,6 @@ function(ember_tests name)
     EMBER_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   ember_target_settings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}")
 endfunction()

@@ -29,6 +29,7 @@
 #include "game/screens/SimUI_PageMgr.h"
 #include "game/screens/WinPage.h"
 #include "game/screens/WindowMgr.h"
+#include "game/ui/SimUI_TouchLayer.h"
 
 #include <cmath>
 #include <numbers>
@@ -60,10 +61,12 @@ constexpr eng::Color kWindowFill = Palette::rgb(4, 25, 10);
 constexpr eng::Color kVeil = Palette::background.withAlpha(0.86f);
 
 // Sorting orders in the default layer: the reactor's frames and balls are below 10, the cursor at 200.
+// The message window lies over the lose overlay: the lost run's story is read in it, a tap a text.
+// They are also the orders of the two touch layers.
 constexpr int kOrderChrome = 20;
-constexpr int kOrderWindow = 150;
 constexpr int kOrderWin = 160;
 constexpr int kOrderLose = 170;
+constexpr int kOrderWindow = 180;
 
 // --- timings, seconds of scaled time
 constexpr float kWindowOpenSeconds = 0.15f;
@@ -245,6 +248,12 @@ eng::Object* buildWindow(eng::Object* parent) {
   off.target = look;
   off.active = false;
 
+  // While it shows, the window takes the touch from the menu and the panel beneath it.
+  auto* layer = look->addComponent<SimUI_TouchLayer>();
+  layer->_triggerSize = draw::sizePx(kBottomPanelSizePx);
+  layer->Order = kOrderWindow;
+  layer->Controls = root;
+
   auto* button = root->addComponent<SimUI_Button>();
   button->_triggerSize = draw::sizePx(kBottomPanelSizePx);
   auto* window = root->addComponent<WindowMgr>();
@@ -261,6 +270,9 @@ eng::Object* buildLosePage(eng::Object* parent) {
   eng::Object* root = eng::createObject("LosePage", parent);
   root->setLocalPosition(kOffstage);
   addFrame(eng::createObject("Veil", root), {1920, 1080}, {0, 0, 0, 0}, kVeil, kOrderLose, 0);
+  auto* layer = root->addComponent<SimUI_TouchLayer>();  // only the restart reacts under the veil
+  layer->_triggerSize = draw::sizePx({1920, 1080});
+  layer->Order = kOrderLose;
   eng::Object* panel = eng::createObject("Panel", root);
   panel->setLocalPosition(WorldAtLayoutPixel(960, 520));
   addFrame(panel, {760, 460}, Palette::bright, Palette::panel, kOrderLose + 1);

@@ -46,9 +46,8 @@
 namespace ember {
 namespace {
 
-constexpr float kScanLineCount = 270;
-constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view  // four-pixel line
-                                                    // pairs on a 1080-pixel screen, as the designs show
+constexpr float kScanLineCount = 270;               // four-pixel line pairs on a 1080-pixel screen, as the designs show
+constexpr eng::Vec3 kHiddenScreenRoot{0, 1000, 0};  // world units: far outside the camera's view
 
 using cfg::Json;
 
@@ -112,7 +111,11 @@ GameSceneSettings LoadGameSceneSettings() {
   return ReadGameSceneSettings(asset->text);
 }
 
-eng::Object* BuildGameModel(const GameSceneSettings& settings) {
+namespace {
+
+// Steps 1 to 8 with the screen root at the origin: the views built under it afterwards are placed
+// in world units as the game shows them. The caller puts the root out of view when all is built.
+eng::Object* BuildModelObjects(const GameSceneSettings& settings) {
   // Templates first: a level entered in the first frames builds its map from them, and
   // GameMain's start asks for the consent panel.
   RegisterReactorTemplates();
@@ -123,12 +126,10 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   auto* gameMain = eng::createObject("GameMain")->addComponent<GameMain>();
 
   // 2. The screen root of the in-world screens; GameMain moves it to the origin on scene-show and
-  //    out of view on scene-hide. A TapTap build starts it out of view: its compliance check
-  //    decides when the game is seen.
+  //    out of view on scene-hide.
   eng::Object* simUI = eng::createObject("SimUI");
   gameMain->simUI = simUI;
   gameMain->hiddenPosition = kHiddenScreenRoot;
-  if (settings.platform == EPlatform::TapTap) simUI->setPosition(kHiddenScreenRoot);
 
   // 3. Mgr: the global access point; its references are set below, once their objects exist.
   auto* mgr = eng::createObject("Mgr")->addComponent<Mgr>();
@@ -167,8 +168,20 @@ eng::Object* BuildGameModel(const GameSceneSettings& settings) {
   return simUI;
 }
 
+// The screen root starts out of view on every platform: nothing is played before the consent, the
+// platform's start and, where the platform has them, its sign-in and check, which send the show.
+void HideUntilShown(eng::Object* simUI) { simUI->setPosition(kHiddenScreenRoot); }
+
+}  // namespace
+
+eng::Object* BuildGameModel(const GameSceneSettings& settings) {
+  eng::Object* simUI = BuildModelObjects(settings);
+  HideUntilShown(simUI);
+  return simUI;
+}
+
 void BuildGameScene(const GameSceneSettings& settings) {
-  eng::Object* simUI = BuildGameModel(settings);
+  eng::Object* simUI = BuildModelObjects(settings);
   RegisterReactorViewTemplates();
   RegisterChromeTemplates();
   RegisterBridgeTemplates();
@@ -233,6 +246,8 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // 13. The main menu last: it selects its page when it starts, after every page root has
   //     started listening, which sends the chrome and the game pages out of view and reach.
   if (settings.mainMenu) BuildMainMenu(simUI);
+
+  HideUntilShown(simUI);
 }
 
 void RegisterGameScene(std::function<GameSceneSettings()> settings) {

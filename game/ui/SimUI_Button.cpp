@@ -35,7 +35,10 @@ void SimUI_Button::TestCursor() {
   static const int kLayerDefined = eng::CollisionLayers::define(SimUI_Cursor::kCollisionLayer);  // once
   (void)kLayerDefined;
   const eng::Vec2 center = object().position().xy() + _triggerCenter;
-  const bool inside = !eng::Physics::overlapBox(center, _triggerSize, SimUI_Cursor::kCollisionLayer).empty();
+  // Under an in-world layer only the layer's own controls find the cursor (the cursor decides).
+  const SimUI_Cursor* cursor = Cursor();
+  const bool inside = !eng::Physics::overlapBox(center, _triggerSize, SimUI_Cursor::kCollisionLayer).empty() &&
+                      (!cursor || cursor->Reaches(object()));
   _isHovering = inside;
   if (inside && _isHoveringLastFrame) {
     OnCursorHovering();

@@ -2,8 +2,10 @@
 // lies in its world-aligned box and turns the answer into enter, hovering and exit; a control the
 // cursor enters while the finger has not moved since touch-down counts as clicked (a tap fires on
 // touch-down, there is no release-to-click). Switched off one by one (Pub_SetEnable) or all
-// together (Switch_ButtonActive). Subclasses live in the screens; they replace the virtual steps
-// and call the base where their rules say so. Main thread only.
+// together (Switch_ButtonActive). What lies on top takes the touch: a control that the cursor does
+// not reach (SimUI_Cursor::Reaches: a screen panel or another in-world layer above it) finds no
+// cursor. Subclasses live in the screens; they replace the virtual steps and call the base where
+// their rules say so. Main thread only.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "game/ui/SimUI_Cursor.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -33,7 +34,7 @@ eng::Vec3 SimUI_Cursor::TouchingPosition() const {
 bool SimUI_Cursor::IsTouching() const { return eng::Input::touchCount() > 0; }
 bool SimUI_Cursor::IsJustTouch() const { return _touchCountLastFrame == 0 && eng::Input::touchCount() > 0; }
 bool SimUI_Cursor::IsJustNoTouch() const { return _touchCountLastFrame > 0 && eng::Input::touchCount() <= 0; }
-bool SimUI_Cursor::IsTapUp() const { return IsJustNoTouch() || eng::Input::mouseButtonUp(0); }
+bool SimUI_Cursor::IsTapUp() const { return !_touchOnCanvas && (IsJustNoTouch() || eng::Input::mouseButtonUp(0)); }
 
 bool SimUI_Cursor::IsTouchButNotMove() const {
   const eng::Vec3 d = TouchingPosition() - _firstTouchPosition;
@@ -42,12 +43,23 @@ bool SimUI_Cursor::IsTouchButNotMove() const {
 
 bool SimUI_Cursor::IsTouchButMoving() const { return !IsTouchButNotMove() && eng::Input::touchCount() > 0; }
 
+bool SimUI_Cursor::Reaches(const eng::Object& control) const {
+  const SimUI_TouchLayer* top = _topLayer.get();
+  return !top || top->Owns(control);
+}
+
 void SimUI_Cursor::onUpdate() {
+  // The layer is taken where the pointer stood when the colliders were snapshot, the place the
+  // controls' box queries see this frame, before the pointer moves on.
+  _topLayer = SimUI_TouchLayer::TopAt(object().position());
   const eng::Vec3 p = TouchingPosition();
-  object().setPosition(p);
   const int touches = eng::Input::touchCount();
+  if (touches > 0 && eng::Canvas::raycast(eng::Input::touch(0).position)) _touchOnCanvas = true;
+  // A touch the canvas took leaves the pointer parked: no control enters, taps, drags or shows
+  // its window under a panel, and sliding off the panel later reaches nothing either.
+  object().setPosition(_touchOnCanvas ? kParkedPosition : p);
   if (RuntimeDataMgr* data = RuntimeDataMgr::Instance())
-    if (data->PlayerCurrentHandPlugin && touches > 0) data->PlayerCurrentHandPlugin->setPosition(p);
+    if (data->PlayerCurrentHandPlugin && touches > 0 && !_touchOnCanvas) data->PlayerCurrentHandPlugin->setPosition(p);
   if (_touchCountLastFrame == 0 && touches > 0) _firstTouchPosition = p;
   // Mouse as touch: with no button held this pointer is parked, so the system's one shows instead.
   eng::Pointer::setVisible(touches <= 0);
@@ -60,6 +72,7 @@ void SimUI_Cursor::onLateUpdate() {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (data && touches <= 0 && _touchCountLastFrame != 0) data->Android_SelectedButton = nullptr;
   _touchCountLastFrame = touches;
+  if (touches <= 0) _touchOnCanvas = false;  // after the frame's IsTapUp questions
   if (!data || touches > 0) return;
   data->Android_SelectedButton = nullptr;
   if (data->PlayerCurrentHandPlugin) {

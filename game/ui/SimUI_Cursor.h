@@ -3,6 +3,10 @@
 // questions the controls ask, and shows a hover window, a number box and an over-a-control look.
 // Reached as RuntimeDataMgr::Instance()->Cursor. Controls find it by a box query on the layer
 // "Cursor" (its BoxCollider is scene content). Main thread only.
+// What lies on top takes the touch, decided here once for every control: a touch on a screen-canvas
+// element that takes the pointer (a start-up panel and its veil) leaves the pointer parked until the
+// finger lifts, so nothing in the world sees it; under an in-world SimUI_TouchLayer only that
+// layer's own controls are reached (Reaches).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,6 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "game/ui/SimUI_TouchLayer.h"
 
 #include <memory>
 #include <string>
@@ -48,9 +54,17 @@ class SimUI_Cursor final : public eng::Component {
   bool IsTouching() const;
   bool IsJustTouch() const;
   bool IsJustNoTouch() const;
-  bool IsTapUp() const;            // a touch ended, or the primary mouse button was released, this frame
+  // A touch ended, or the primary mouse button was released, this frame; never for a touch that
+  // the screen canvas took.
+  bool IsTapUp() const;
   bool IsTouchButNotMove() const;  // strictly within the threshold of where the touch landed
   bool IsTouchButMoving() const;
+  // The current touch (or the one that ended this frame) lay on a screen-canvas element that takes
+  // the pointer at some point: it belongs to the canvas until the finger lifts.
+  bool IsTouchOnCanvas() const { return _touchOnCanvas; }
+  // Whether a control under the cursor may react: no in-world layer lies over the cursor, or the
+  // control is one of the top layer's own. Decided where the colliders were snapshot this frame.
+  bool Reaches(const eng::Object& control) const;
 
   void EnterButtonArea();
   void ExitButtonArea();
@@ -67,6 +81,8 @@ class SimUI_Cursor final : public eng::Component {
  private:
   std::int32_t _touchCountLastFrame = 0;
   eng::Vec3 _firstTouchPosition;
+  bool _touchOnCanvas = false;           // cleared in the late step once no finger touches
+  eng::Ref<SimUI_TouchLayer> _topLayer;  // the top in-world layer at the pointer, this frame
 };
 
 }  // namespace ember

@@ -61,31 +61,42 @@ TEST(Startup, SceneShowMovesTheScreenRootToTheOriginAndHidePutsItOutOfView) {
   EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 1000, 0}));
 }
 
-// The shipped tables and a fresh data folder; the screen root placed off the origin before the
-// scene's first frame (GameMain's start).
+constexpr eng::Vec3 kOutOfView{0, 1000, 0};
+
+// The shipped tables and a fresh data folder; the scene as its builder leaves it, then its first
+// three frames.
 struct SceneStart {
-  explicit SceneStart(bool replay, bool consentStored = false) {
+  explicit SceneStart(bool replay, bool consentStored = false, EPlatform platform = EPlatform::Default) {
     GameMain::IsReplay = replay;
     if (consentStored) eng::Prefs::setInt("IsPrivacyAgree", 1);
-    game.build([] { BuildGameScene({}); });
-    screenRoot().setPosition(eng::Vec3{3, 4, 0});
+    game.build([platform] { BuildGameScene({.platform = platform}); });
+    built = screenRoot().position();
     game.runFrames(3);
   }
   ~SceneStart() { GameMain::IsReplay = false; }
   eng::test::Game game;
+  eng::Vec3 built;  // where the builder put the screen root
 };
 
-TEST(Startup, TheDefaultPlatformShowsTheGameOnceStartedAndARestartShowsItAtOnce) {
-  {
-    SceneStart first(false, true);
+// Consent first, then the platform: the screen root is out of view until the platform's start
+// sends the show, on every platform (TapTap's sign-in and check: TapFlowTest).
+TEST(Startup, TheScreenRootStartsOutOfViewAndComesIntoViewOnlyOnceThePlatformHasStarted) {
+  for (EPlatform platform : {EPlatform::Default, EPlatform::Steam}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    {
+      SceneStart waiting(false, false, platform);  // no consent yet: the platform has not started
+      EXPECT_EQ(waiting.built, kOutOfView);
+      EXPECT_EQ(screenRoot().position(), kOutOfView);
+    }
+    {
+      SceneStart first(false, true, platform);
+      EXPECT_EQ(first.built, kOutOfView);
+      EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
+    }
+    SceneStart restarted(true, true, platform);
+    EXPECT_EQ(restarted.built, kOutOfView);
     EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
   }
-  {
-    SceneStart waiting(false, false);  // no consent yet: the platform has not started
-    EXPECT_EQ(screenRoot().position(), (eng::Vec3{3, 4, 0}));
-  }
-  SceneStart restarted(true, true);
-  EXPECT_EQ(screenRoot().position(), (eng::Vec3{0, 0, 0}));
 }
 
 TEST(Startup, ARestartOnTapTapShowsTheGameOnlyOnceTheCheckHasPassed) {

@@ -68,7 +68,9 @@ using ember::TutorialMgr;
 using namespace run_test;
 
 struct RunScene : FirstStart, ReactorScene {
-  RunScene() : ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true) {}
+  RunScene()
+      : ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true, ember::EPlatform::Default,
+                     /*firstStart=*/true) {}
   Player player{*this};
 };
 
@@ -200,7 +202,8 @@ struct TapStandIn {
 struct TapRunScene : TapStandIn, FirstStart, ReactorScene {
   TapRunScene()
       : TapStandIn("account=none,login=ok,code=500"),
-        ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true, ember::EPlatform::TapTap) {}
+        ReactorScene(1.0 / 120.0, 7, /*registered=*/true, /*mainMenu=*/true, ember::EPlatform::TapTap,
+                     /*firstStart=*/true) {}
   Player player{*this};
 };
 

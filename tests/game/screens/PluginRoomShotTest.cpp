@@ -5,6 +5,7 @@
 
 #include "tests/game/ui/ShotBackend.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +40,25 @@ using ember::PlayerHelper;
 
 eng::Vec2 screenAt(eng::Vec3 world) { return eng::Camera::main()->worldToScreen(world); }
 
+// A data folder of the test's own, removed afterwards: the consent it stores is nobody else's.
+struct OwnDataFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("emberark-plugin-room-shot-" + std::to_string(::getpid()));
+  OwnDataFolder() {
+    std::filesystem::remove_all(path);
+    eng::App::setDataFolder(path);
+  }
+  ~OwnDataFolder() {
+    eng::App::setDataFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  OwnDataFolder(const OwnDataFolder&) = delete;
+  OwnDataFolder& operator=(const OwnDataFolder&) = delete;
+};
+
 TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
+  const OwnDataFolder data;
   auto backend = std::make_unique<views_test::ShotBackend>();
   views_test::ShotBackend& shot = *backend;
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});

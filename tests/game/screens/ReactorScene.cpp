@@ -2,6 +2,7 @@
 
 #include "tests/game/screens/ReactorScene.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/PrivacyPanel.h"
 #include "game/progression/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
@@ -32,7 +34,8 @@
 
 namespace views_test {
 
-ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, bool mainMenu, ember::EPlatform platform)
+ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, bool mainMenu, ember::EPlatform platform,
+                           bool firstStart)
     : m_game(eng::test::GameOptions{.step = step}) {
   static std::atomic<int> counter{0};
   m_assets = std::filesystem::temp_directory_path() /
@@ -53,6 +56,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
   eng::Resources::clearCache();
   ember::GameMain::IsGameOver = false;
   ember::GameMain::IsReplay = false;
+  if (!firstStart) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);  // in the Game's own data folder
 
   if (registered) {
     ember::RegisterGameScene(
@@ -62,7 +66,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
     m_game.build([mainMenu, platform] { ember::BuildGameScene({.platform = platform, .mainMenu = mainMenu}); });
   }
   m_game.runFrame();  // GameMain loads the tables; the grid manager builds the grid
-  m_game.runFrame();  // the cell views start and subscribe
+  m_game.runFrame();  // the cell views start and subscribe; the stored consent's show moves the game into view
   if (!mainMenu) ember::RunStart::StartRun(seed);
 }
 

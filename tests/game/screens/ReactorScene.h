@@ -27,8 +27,11 @@ class ReactorScene {
   // registered: the scene is loaded by its index, as the game does, so a restart can reload it.
   // mainMenu: the scene opens on the main menu and no run is begun (the menu's start begins one).
   // platform: the scene's platform kind (TapTap's account service is whatever TapManager was given).
+  // firstStart: no consent stored, so the consent panel stands over the game and the screen root
+  // waits out of view; otherwise the consent was given at an earlier start and the game shows.
   explicit ReactorScene(double step = 1.0 / 120.0, std::uint32_t seed = 1, bool registered = false,
-                        bool mainMenu = false, ember::EPlatform platform = ember::EPlatform::Default);
+                        bool mainMenu = false, ember::EPlatform platform = ember::EPlatform::Default,
+                        bool firstStart = false);
   ~ReactorScene();
   ReactorScene(const ReactorScene&) = delete;
   ReactorScene& operator=(const ReactorScene&) = delete;
