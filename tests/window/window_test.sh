@@ -12,7 +12,11 @@ window_test_start() {
       exit 77
     fi
   done
-  work=$(mktemp -d)
+  # Under the build tree's scratch folder when ctest runs it: its cleanup fixture removes what a
+  # test killed at its time limit left behind.
+  local scratch=${EMBER_WINDOW_SCRATCH:-${TMPDIR:-/tmp}}
+  mkdir -p "$scratch"
+  work=$(mktemp -d "$scratch/window.XXXXXX")
   log=$work/play.log
   xvfb_pid=
   game_pid=
