@@ -75,6 +75,13 @@ bool installSdlFonts(const FontSettings& settings) {
   if (!bold) bold = regular;
   std::string problem;
   if (install(*regular, *bold, problem)) return true;
+  // A broken bold face alone: bold text in the regular face, not the verdict that no font works.
+  if (*bold != *regular && install(*regular, *regular, problem)) {
+    Log::warning(
+        "text: the bold font cannot be used (EMBERARK_FONT_BOLD or the font setting); bold text uses the "
+        "regular font");
+    return true;
+  }
   // A broken override still gives readable text: the system's CJK font, with a warning.
   Log::warning("text: " + problem + " (EMBERARK_FONT or the font setting); using the system's CJK font instead");
   return installSystemFont(settings, /*keepBoldOverride=*/false);

@@ -357,7 +357,9 @@ std::string tablesWith(const ScratchFolder& scratch, const char* file, const std
 }
 
 TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
-  const ScratchFolder a, b, c;
+  const ScratchFolder a, b, c, d;
+  const std::string noLevels = tablesWith(d, "map_tbchapter.json", "[", "[");
+  std::ofstream(fs::path(noLevels) / "map_tbchapter.json", std::ios::trunc) << R"([{"ChapterID": "2", "Level": []}])";
   const std::string unknownChild = tablesWith(a, "tech_tbtechtree.json", "\"both\"]", "\"nothing\"]");
   const std::string noStartShip = tablesWith(b, "tech_tbspaceship.json", "Ship_Example", "Ship_Other");
   const std::string fraction = tablesWith(c, "map_tbchapter.json", "\"Cost\": 5", "\"Cost\": 5.5");
@@ -370,9 +372,14 @@ TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
        "ok: 7 tables, 30 records, 2 warning(s)"},
       {"an unknown child",
        {.args = {"check-config", unknownChild}},
-       1,
-       "tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
+       0,
+       "warning: tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
        "\"charge\").ChildNodes[0]",
+       "ok: 7 tables, 30 records, 3 warning(s)"},
+      {"a chapter without levels",
+       {.args = {"check-config", noLevels}},
+       1,
+       "map_tbchapter.json: record #0 (ChapterID \"2\"), field Level: expected a level of Deep 1",
        ""},
       {"no start ship",
        {.args = {"check-config", noStartShip}},
