@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -308,6 +309,9 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
   const ScratchFolder scratch3;
   const fs::path twiceScene = copyAssets(scratch3);
   std::ofstream(twiceScene / "scene.json") << "{\"layerLimit\": 5, \"layerLimit\": 6}";
+  const ScratchFolder scratch4;
+  const fs::path endlessScene = copyAssets(scratch4);
+  std::ofstream(endlessScene / "scene.json", std::ios::trunc) << "{\"layerLimit\": 2147483647}";
 
   const std::string out = scratch.path() + "/x.png";
   const std::vector<std::string> shotCross = {"shot", "--out", out, "--level", "2_1_0", "--frames", "1"};
@@ -336,6 +340,11 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
        {.args = shotCross, .env = {{"EMBERARK_ASSETS", twiceScene.string()}}},
        1,
        "scene.json: field layerLimit: expected each member name once",
+       ""},
+      {"a layer limit out of range",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", endlessScene.string()}}},
+       1,
+       "scene.json: field layerLimit: expected an integer from 0 to 10000, found the number 2147483647",
        ""},
       {"deeply nested table for check-config",
        {.args = {"check-config", (brokenTable / "Config/Json").string()}},
@@ -395,7 +404,20 @@ TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
 TEST(CommandLine, BrokenFontFallsBackAndNoFontFails) {
   const ScratchFolder scratch;
   const std::string out = scratch.path() + "/x.png";
+  const std::string fifo = scratch.path() + "/font.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::vector<Case> cases = {
+      // Opening a FIFO would wait for a writer for ever.
+      {"a FIFO as the font",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", fifo}}},
+       0,
+       "not a regular file",
+       "-> " + out},
+      {"a FIFO as the bold font",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT_BOLD", fifo}}},
+       0,
+       "bold text uses the regular font",
+       "-> " + out},
       {"missing font file",
        {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", "/none.ttf"}}},
        0,
