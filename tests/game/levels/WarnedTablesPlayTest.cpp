@@ -9,9 +9,9 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/progression/Energy.h"
-#include "game/progression/Plugin.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/Player.h"
+#include "game/progression/PlayerHelper.h"
+#include "game/progression/Plugin.h"
 #include "game/progression/PluginInfo.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTree.h"
@@ -100,7 +100,9 @@ TEST(WarnedTables, LoadAndPlayAsTheRulesSay) {
          EXPECT_EQ(placedAtCrossSlot(world), "") << "the factory makes nothing for it";
        }},
       {"a teaching row of two entries", "map_tbchapter",
-       [](Json& r) { level(r, 0)["TutorialPluginsData"] = Json::array({"0", "3"}); },
+       [](Json& r) {
+         level(r, 0)["TutorialPluginsData"] = Json::array({"0", "3"});
+       },
        "Level[0] (LevelID \"cross\").TutorialPluginsData",
        [](ModelWorld& world) {
          world.clearMessages();
@@ -124,7 +126,10 @@ TEST(WarnedTables, LoadAndPlayAsTheRulesSay) {
          EXPECT_EQ(world.player().SkillManager()->Skills().size(), skills) << "no boost is granted";
          EXPECT_TRUE(logged(world, "未找到[Boost_9]的Boost"));
        }},
-      {"an unknown child", "tech_tbtechtree", [](Json& r) { node(r, 2)["ChildNodes"] = Json::array({"nope", "both"}); },
+      {"an unknown child", "tech_tbtechtree",
+       [](Json& r) {
+         node(r, 2)["ChildNodes"] = Json::array({"nope", "both"});
+       },
        "TechTreeNodeList[2] (NodeID \"charge\").ChildNodes[0]",
        [](ModelWorld& world) {
          EXPECT_TRUE(logged(world, "Map中不存在nope的节点")) << "logged and skipped";
