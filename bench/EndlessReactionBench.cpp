@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <limits>
 #include <malloc.h>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -42,7 +43,8 @@ void SaturatedReactionAtTheHighestLayerLimit(benchmark::State& state) {
     state.PauseTiming();
     eng::Log::setEcho(false);
     ember::GameMain::IsGameOver = false;
-    eng::test::Game game(eng::test::GameOptions{.step = 1.0 / 120.0});
+    auto owned = std::make_unique<eng::test::Game>(eng::test::GameOptions{.step = 1.0 / 120.0});
+    eng::test::Game& game = *owned;
     game.build([] { ember::BuildGameScene({.layerLimit = ember::kMaxLayerLimit}); });
     game.runFrames(2);
     ember::RunStart::StartRun(1);
@@ -66,6 +68,7 @@ void SaturatedReactionAtTheHighestLayerLimit(benchmark::State& state) {
     const struct mallinfo2 info = mallinfo2();
     heap = info.uordblks + info.hblkhd;
     layers = map->LayerStateCount();
+    owned.reset();  // the scene's teardown is not the tap's
     state.ResumeTiming();
   }
   struct rusage usage {};

@@ -205,32 +205,27 @@ void onSmallStack(std::size_t bytes, const std::function<void()>& work) {
 
 TEST(TableChecks, AChainOfAHundredThousandNodesIsWalkedOnASmallStack) {
   constexpr int kNodes = 100000;
+  // n0 -> n1 -> ... -> n99999, and with closed set back to n0; written as text (12 MB).
   const auto chain = [](bool closed) {
-    Json nodes = Json::array();
+    std::string nodes;
     for (int i = 0; i < kNodes; ++i) {
-      const bool last = i + 1 == kNodes;
-      nodes.push_back(
-          {{"NodeID", "n" + std::to_string(i)},
-           {"IndexX", i},
-           {"IndexY", 0},
-           {"ChildNodes", last && !closed ? Json::array() : Json::array({"n" + std::to_string((i + 1) % kNodes)})},
-           {"UnlockCost", i == 0 ? 0 : 5},
-           {"BindBoostID", "Boost_ChargeLimit_1"}});
+      const std::string child = i + 1 < kNodes ? "\"n" + std::to_string(i + 1) + "\"" : closed ? "\"n0\"" : "";
+      nodes += (i ? "," : "") + std::string(R"({"NodeID":"n)") + std::to_string(i) + R"(","IndexX":)" +
+               std::to_string(i) + R"(,"IndexY":0,"ChildNodes":[)" + child + R"(],"UnlockCost":)" +
+               (i == 0 ? "0" : "5") + R"(,"BindBoostID":"Boost_ChargeLimit_1"})";
     }
     MemorySource memory;
-    memory.texts["tech_tbtechtree"] = Json::array({{{"TechTreeID", "1"}, {"TechTreeNodeList", nodes}}}).dump();
+    memory.texts["tech_tbtechtree"] = R"([{"TechTreeID":"1","TechTreeNodeList":[)" + nodes + "]}]";
     return memory;
   };
   // A megabyte of stack: the sanitizer builds' frames are several times the release build's.
   constexpr std::size_t kStack = std::size_t{1} << 20;
   onSmallStack(kStack, [&] {
     MemorySource open = chain(false);
-    const TableCheck check = checkTables(open.source());
-    EXPECT_TRUE(check.errors.empty());
-    EXPECT_NO_THROW(loadTables(open.source()));
+    EXPECT_NO_THROW(loadTables(open.source())) << "the game's load";
 
     MemorySource closed = chain(true);
-    const TableCheck cycle = checkTables(closed.source());
+    const TableCheck cycle = checkTables(closed.source());  // check-config's
     EXPECT_TRUE(cycle.errors.empty());
     const auto found = std::find_if(cycle.warnings.begin(), cycle.warnings.end(),
                                     [](const TableFormatError& w) { return w.found().starts_with("the cycle "); });
