@@ -257,7 +257,8 @@ void checkTree(const tech::TechTree& tree, std::size_t index, const MapTable<tec
               "the NodeID of a node of this tree (play logs it and skips it)", describeJson(&id));
     }
   }
-  // A node on a cycle is never a head node nor has all parents bought, so only a free unlock opens it.
+  // A node on a cycle is never a head node nor has all parents bought before it, so only a free
+  // unlock opens it.
   const std::vector<std::size_t> cycle = findCycle(tree, position);
   if (cycle.empty()) return;
   // A long cycle is shown by its ends, so the message stays one readable line.
@@ -272,7 +273,8 @@ void checkTree(const tech::TechTree& tree, std::size_t index, const MapTable<tec
     shown += (k ? " -> " : "") + shownText(tree.TechTreeNodeList[cycle[k]]->NodeID);
   }
   warning(nodeLabel(cycle[cycle.size() - 2]) + ".ChildNodes",
-          "children that never lead back to the node (play never opens the nodes on the cycle for buying)",
+          "children that never lead back to the node (play opens a node on the cycle only for free: at cost 0 "
+          "or unlocked without the rules)",
           "the cycle " + shown);
 }
 
