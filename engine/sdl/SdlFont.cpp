@@ -6,8 +6,14 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
@@ -15,8 +21,36 @@ namespace {
 
 constexpr int kPadding = 1;  // pixels between glyphs: no bleeding when a quad lands between pixels
 
+std::string fontName(const FontFace& f) { return "font \"" + f.file.string() + "\""; }
+
+// Fonts are read like the tables: regular files only. The file is opened without blocking and
+// tested once open, so a FIFO (which would block for ever), a device or a folder is refused, also
+// one put in the file's place after a test by name.
+SDL_RWops* openRegularFile(const FontFace& f) {
+  const int fd = ::open(f.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + fontName(f) + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw std::runtime_error("cannot open " + fontName(f) + ": not a regular file");
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    ::close(fd);
+    throw std::runtime_error("cannot open " + fontName(f) + ": " + std::strerror(errno));
+  }
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);  // closes the file with the stream
+  if (!rw) {
+    std::fclose(file);
+    throw std::runtime_error("cannot open " + fontName(f) + ": " + SDL_GetError());
+  }
+  return rw;
+}
+
 TTF_Font* openFace(const FontFace& f, int size) {
-  TTF_Font* font = TTF_OpenFontIndex(f.file.string().c_str(), size, f.index);
+  TTF_Font* font = TTF_OpenFontIndexRW(openRegularFile(f), /*freesrc=*/1, size, f.index);
   if (!font)
     throw std::runtime_error("cannot open font \"" + f.file.string() + "\" face " + std::to_string(f.index) + ": " +
                              TTF_GetError());

@@ -46,6 +46,17 @@ bool install(const FontFace& regular, const FontFace& bold, std::string& problem
   }
 }
 
+// The pair, or, when only the bold face fails, the regular face for both: a broken bold font
+// alone is no reason to say that no font works.
+bool installPair(const FontFace& regular, const FontFace& bold, std::string& problem) {
+  if (install(regular, bold, problem)) return true;
+  if (bold == regular) return false;
+  std::string regularProblem;
+  if (!install(regular, regular, regularProblem)) return false;
+  Log::warning("text: " + problem + " (EMBERARK_FONT_BOLD or the font setting); bold text uses the regular font");
+  return true;
+}
+
 bool installSystemFont(const FontSettings& settings, bool keepBoldOverride) {
   const auto regular = matchFont(kRegularFontPattern);
   if (!regular) {
@@ -56,7 +67,7 @@ bool installSystemFont(const FontSettings& settings, bool keepBoldOverride) {
                                : matchFont(kBoldFontPattern);
   if (!bold) bold = regular;
   std::string problem;
-  if (install(*regular, *bold, problem)) return true;
+  if (installPair(*regular, *bold, problem)) return true;
   Log::warning("text: " + problem + "; install fonts-noto-cjk (scripts/setup) or set EMBERARK_FONT to a font file");
   return false;
 }
@@ -74,7 +85,7 @@ bool installSdlFonts(const FontSettings& settings) {
   auto bold = chooseFace(settings.bold, "EMBERARK_FONT_BOLD", nullptr);
   if (!bold) bold = regular;
   std::string problem;
-  if (install(*regular, *bold, problem)) return true;
+  if (installPair(*regular, *bold, problem)) return true;
   // A broken override still gives readable text: the system's CJK font, with a warning.
   Log::warning("text: " + problem + " (EMBERARK_FONT or the font setting); using the system's CJK font instead");
   return installSystemFont(settings, /*keepBoldOverride=*/false);

@@ -1,5 +1,5 @@
-// JsonText: nlohmann's parser with a callback that watches every container and key as it is read,
-// so a fault is refused before the value it would build exists.
+// JsonText: nlohmann's parser with a watcher told of every container and key as it is read, so a
+// fault is refused before the value it would build exists.
 
 #include "game/config/JsonText.h"
 
@@ -29,35 +29,23 @@ class Watcher {
  public:
   Watcher(const std::string& file, bool rootHoldsRecords) : _file(file), _records(rootHoldsRecords) {}
 
-  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start:
-        beginChild();
-        if (_open.size() >= kMaxJsonDepth) {
-          fail("arrays and objects nested at most " + std::to_string(kMaxJsonDepth) + " deep", "deeper nesting");
-        }
-        _open.push_back(Open{.object = event == Json::parse_event_t::object_start});
-        break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        _open.pop_back();
-        break;
-      case Json::parse_event_t::key: {
-        Open& top = _open.back();
-        top.key = parsed.get<std::string>();
-        ++top.children;
-        if (!top.keys.insert(top.key).second) {
-          fail("each member name once in an object", "the member " + shownText(top.key) + " a second time");
-        }
-        break;
-      }
-      case Json::parse_event_t::value:
-        beginChild();
-        break;
+  void open(bool object) {
+    beginChild();
+    if (_open.size() >= kMaxJsonDepth) {
+      fail("arrays and objects nested at most " + std::to_string(kMaxJsonDepth) + " deep", "deeper nesting");
     }
-    return true;
+    _open.push_back(Open{.object = object});
   }
+  void close() { _open.pop_back(); }
+  void key(const std::string& name) {
+    Open& top = _open.back();
+    top.key = name;
+    ++top.children;
+    if (!top.keys.insert(top.key).second) {
+      fail("each member name once in an object", "the member " + shownText(top.key) + " a second time");
+    }
+  }
+  void value() { beginChild(); }
 
  private:
   void beginChild() {
@@ -88,6 +76,70 @@ class Watcher {
   std::vector<Open> _open;
 };
 
+// nlohmann's own tree builder, told of every event first. (Its callback parser would do the same
+// but scans the parent array after every object it ends: a table of many records took quadratic
+// time.)
+class WatchedTree {
+ public:
+  WatchedTree(Json& result, Watcher& watcher) : _tree(result, /*allow_exceptions=*/true), _watcher(watcher) {}
+
+  bool null() {
+    return primitive([&] { return _tree.null(); });
+  }
+  bool boolean(bool v) {
+    return primitive([&] { return _tree.boolean(v); });
+  }
+  bool number_integer(Json::number_integer_t v) {
+    return primitive([&] { return _tree.number_integer(v); });
+  }
+  bool number_unsigned(Json::number_unsigned_t v) {
+    return primitive([&] { return _tree.number_unsigned(v); });
+  }
+  bool number_float(Json::number_float_t v, const Json::string_t& text) {
+    return primitive([&] { return _tree.number_float(v, text); });
+  }
+  bool string(Json::string_t& v) {
+    return primitive([&] { return _tree.string(v); });
+  }
+  bool binary(Json::binary_t& v) {
+    return primitive([&] { return _tree.binary(v); });
+  }
+  bool start_object(std::size_t elements) {
+    _watcher.open(true);
+    return _tree.start_object(elements);
+  }
+  bool key(Json::string_t& name) {
+    _watcher.key(name);
+    return _tree.key(name);
+  }
+  bool end_object() {
+    _watcher.close();
+    return _tree.end_object();
+  }
+  bool start_array(std::size_t elements) {
+    _watcher.open(false);
+    return _tree.start_array(elements);
+  }
+  bool end_array() {
+    _watcher.close();
+    return _tree.end_array();
+  }
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    return _tree.parse_error(position, token, error);  // throws the error
+  }
+
+ private:
+  template <class F>
+  bool primitive(F&& build) {
+    _watcher.value();
+    return build();
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> _tree;
+  Watcher& _watcher;
+};
+
 }  // namespace
 
 Json parseJsonText(std::string_view text, const std::string& file, bool rootHoldsRecords) {
@@ -97,7 +149,10 @@ Json parseJsonText(std::string_view text, const std::string& file, bool rootHold
   }
   Watcher watcher(file, rootHoldsRecords);
   try {
-    return Json::parse(text, std::ref(watcher));
+    Json result;
+    WatchedTree tree(result, watcher);
+    Json::sax_parse(text, &tree);
+    return result;
   } catch (const Json::exception& error) {
     // A parse error, or a number too large to hold (out_of_range.406). what() reads
     // "[json.exception.parse_error.101] parse error at line 1, ..."; keep the useful part.

@@ -21,6 +21,9 @@ namespace {
 constexpr std::int64_t kInnerCells = 25;     // the inner cells of the 7 by 7 reactor
 constexpr std::size_t kTutorialRows = 5;     // TutorialElementsData: one row per inner row ...
 constexpr std::size_t kTutorialColumns = 5;  // ... of one count per inner cell
+constexpr std::size_t kTeachingEntries = 3;  // TutorialPluginsData: column, row, plugin id
+constexpr std::int32_t kFirstDepth = 1;      // the depth of the planets a run starts among
+constexpr std::size_t kShownCycleNodes = 8;  // a longer cycle is named by its first and last nodes
 
 // Positions in kTableInfos.
 constexpr std::size_t kItem = 0, kBoost = 1, kTechTree = 2, kLocalization = 3, kSpaceship = 4, kChapter = 5,
@@ -127,14 +130,17 @@ bool has(const MapTable<R>* table, std::string_view key) {
   return table != nullptr && table->GetOrDefault(key) != nullptr;
 }
 
-// An id naming a plugin to be made (a starting, taught or reward plugin): a kind the factory
-// makes, with its own record or (a warning) the fallback's.
+// An id naming a plugin to be made (a starting, taught or reward plugin). Play handles every id:
+// one that is no kind makes no plugin (the factory logs it), a kind without a record of its own
+// plays with the fallback's; both are warnings.
 void checkPluginId(const MapTable<plugin::Plugin>* plugins, std::size_t position, const std::string& record,
                    const std::string& field, const std::string& id, const char* what, TableFindings& findings) {
   const Json shown(id);
   if (!isKind(kPluginKinds, id)) {
-    findings.errors.emplace_back(fileOf(position), record, field,
-                                 std::string("a plugin kind, e.g. \"Plugin_13\" (") + what + ")", describeJson(&shown));
+    findings.warnings.emplace_back(
+        fileOf(position), record, field,
+        std::string("a plugin kind, e.g. \"Plugin_13\" (") + what + "; play makes no plugin for it and logs an error)",
+        describeJson(&shown));
   } else if (plugins && !has(plugins, id)) {
     findings.warnings.emplace_back(fileOf(position), record, field,
                                    "a plugin with a record in plugin_tbplugin.json (play uses " +
@@ -165,35 +171,81 @@ void checkBoosts(const MapTable<tech::Boost>& boosts, TableFindings& findings) {
   }
 }
 
-// Node ids unique, children known and no path from a node back to itself.
+// The first cycle of child links in a tree, as the node positions along it (the first again at
+// the end), or empty. Iterative: a chain of any length the size cap lets in is walked without
+// growing the call stack.
+std::vector<std::size_t> findCycle(const tech::TechTree& tree,
+                                   const std::map<std::string_view, std::size_t>& position) {
+  enum class Mark { New, Open, Done };
+  const auto& nodes = tree.TechTreeNodeList;
+  std::vector<Mark> marks(nodes.size(), Mark::New);
+  struct Step {
+    std::size_t node;
+    std::size_t nextChild;
+  };
+  std::vector<Step> trail;  // the open nodes, root first
+  for (std::size_t root = 0; root < nodes.size(); ++root) {
+    if (marks[root] != Mark::New) continue;
+    marks[root] = Mark::Open;
+    trail.push_back({root, 0});
+    while (!trail.empty()) {
+      Step& step = trail.back();
+      const auto& children = nodes[step.node]->ChildNodes;
+      if (step.nextChild == children.size()) {
+        marks[step.node] = Mark::Done;
+        trail.pop_back();
+        continue;
+      }
+      const auto it = position.find(children[step.nextChild++]);
+      if (it == position.end()) continue;  // an unknown child, warned of on its own
+      const std::size_t child = it->second;
+      if (marks[child] == Mark::Open) {
+        std::vector<std::size_t> cycle;
+        auto from = std::find_if(trail.begin(), trail.end(), [&](const Step& s) { return s.node == child; });
+        for (; from != trail.end(); ++from) cycle.push_back(from->node);
+        cycle.push_back(child);
+        return cycle;
+      }
+      if (marks[child] == Mark::New) {
+        marks[child] = Mark::Open;
+        trail.push_back({child, 0});
+      }
+    }
+  }
+  return {};
+}
+
+// A tree as play builds it: repeated ids, unknown children and boosts and cycles are all handled
+// (logged, skipped, never opened), so they are warnings; the rules walk no path through the tree.
 void checkTree(const tech::TechTree& tree, std::size_t index, const MapTable<tech::Boost>* boosts,
                TableFindings& findings) {
   const std::string record = label(index, "TechTreeID", tree.TechTreeID);
   const auto nodeLabel = [&](std::size_t n) {
     return "TechTreeNodeList[" + std::to_string(n) + "] (NodeID " + shownText(tree.TechTreeNodeList[n]->NodeID) + ")";
   };
-  const auto error = [&](std::string field, std::string expected, std::string found) {
-    findings.errors.emplace_back(fileOf(kTechTree), record, std::move(field), std::move(expected), std::move(found));
+  const auto warning = [&](std::string field, std::string expected, std::string found) {
+    findings.warnings.emplace_back(fileOf(kTechTree), record, std::move(field), std::move(expected), std::move(found));
   };
   std::map<std::string_view, std::size_t> position;
   for (std::size_t n = 0; n < tree.TechTreeNodeList.size(); ++n) {
     const auto& node = *tree.TechTreeNodeList[n];
     const auto [it, isNew] = position.emplace(node.NodeID, n);
     if (!isNew) {
-      error("TechTreeNodeList[" + std::to_string(n) + "].NodeID",
-            "a NodeID not used by another node of this tree (TechTreeNodeList[" + std::to_string(it->second) +
-                "] has it)",
-            "the same id again");
+      warning("TechTreeNodeList[" + std::to_string(n) + "].NodeID",
+              "a NodeID not used by another node of this tree (TechTreeNodeList[" + std::to_string(it->second) +
+                  "] has it; play logs it and finds only that one by id)",
+              "the same id again");
     }
     const Json id(node.BindBoostID);
     if (!isKind(kBoostKinds, node.BindBoostID)) {
-      error(nodeLabel(n) + ".BindBoostID", "a boost kind, e.g. \"Boost_ChargeLimit_1\" (the boost the node grants)",
-            describeJson(&id));
+      warning(nodeLabel(n) + ".BindBoostID",
+              "a boost kind, e.g. \"Boost_ChargeLimit_1\" (the boost the node grants; play grants none and logs it)",
+              describeJson(&id));
     } else if (boosts && !has(boosts, node.BindBoostID)) {
-      findings.warnings.emplace_back(fileOf(kTechTree), record, nodeLabel(n) + ".BindBoostID",
-                                     "a boost with a record in tech_tbboost.json (play uses " +
-                                         std::string(kFallbackBoostId) + "'s and logs an error)",
-                                     describeJson(&id));
+      warning(nodeLabel(n) + ".BindBoostID",
+              "a boost with a record in tech_tbboost.json (play uses " + std::string(kFallbackBoostId) +
+                  "'s and logs an error)",
+              describeJson(&id));
     }
   }
   for (std::size_t n = 0; n < tree.TechTreeNodeList.size(); ++n) {
@@ -201,39 +253,29 @@ void checkTree(const tech::TechTree& tree, std::size_t index, const MapTable<tec
     for (std::size_t c = 0; c < children.size(); ++c) {
       if (position.count(children[c]) != 0) continue;
       const Json id(children[c]);
-      error(nodeLabel(n) + ".ChildNodes[" + std::to_string(c) + "]", "the NodeID of a node of this tree",
-            describeJson(&id));
+      warning(nodeLabel(n) + ".ChildNodes[" + std::to_string(c) + "]",
+              "the NodeID of a node of this tree (play logs it and skips it)", describeJson(&id));
     }
   }
-  // Cycles: a node on one is never a head node nor has all parents bought, so it can never be bought.
-  enum class Mark { New, Open, Done };
-  std::vector<Mark> marks(tree.TechTreeNodeList.size(), Mark::New);
-  std::vector<std::size_t> trail;
-  bool reported = false;
-  const auto visit = [&](auto&& self, std::size_t n) -> void {
-    marks[n] = Mark::Open;
-    trail.push_back(n);
-    for (const auto& childId : tree.TechTreeNodeList[n]->ChildNodes) {
-      const auto it = position.find(childId);
-      if (it == position.end() || reported) continue;
-      const std::size_t child = it->second;
-      if (marks[child] == Mark::Open) {
-        std::string cycle;
-        for (auto k = std::find(trail.begin(), trail.end(), child); k != trail.end(); ++k)
-          cycle += shownText(tree.TechTreeNodeList[*k]->NodeID) + " -> ";
-        cycle += shownText(childId);
-        error(nodeLabel(n) + ".ChildNodes", "children that never lead back to the node (such nodes cannot be bought)",
-              "the cycle " + cycle);
-        reported = true;
-      } else if (marks[child] == Mark::New) {
-        self(self, child);
-      }
+  // A node on a cycle is never a head node nor has all parents bought before it, so only a free
+  // unlock opens it.
+  const std::vector<std::size_t> cycle = findCycle(tree, position);
+  if (cycle.empty()) return;
+  // A long cycle is shown by its ends, so the message stays one readable line.
+  const std::size_t nodes = cycle.size() - 1;
+  std::string shown;
+  for (std::size_t k = 0; k < cycle.size(); ++k) {
+    if (nodes > kShownCycleNodes && k == kShownCycleNodes / 2) {
+      shown += " -> ... (" + std::to_string(nodes) + " nodes)";
+      k = cycle.size() - kShownCycleNodes / 2 - 1;
+      continue;
     }
-    trail.pop_back();
-    marks[n] = Mark::Done;
-  };
-  for (std::size_t n = 0; n < tree.TechTreeNodeList.size() && !reported; ++n)
-    if (marks[n] == Mark::New) visit(visit, n);
+    shown += (k ? " -> " : "") + shownText(tree.TechTreeNodeList[cycle[k]]->NodeID);
+  }
+  warning(nodeLabel(cycle[cycle.size() - 2]) + ".ChildNodes",
+          "children that never lead back to the node (play opens a node on the cycle only for free: at cost 0 "
+          "or unlocked without the rules)",
+          "the cycle " + shown);
 }
 
 void checkShips(const MapTable<tech::Spaceship>& ships, const MapTable<tech::TechTree>* trees,
@@ -287,9 +329,13 @@ void checkLevel(const map::Level& level, const std::string& record, const std::s
             "5 rows of 5 counts, one per inner cell (play fills what is given)", std::to_string(rows.size()) + " rows");
   }
   const auto& teaching = level.TutorialPluginsData;
-  if (teaching.size() >= 3) {
+  if (teaching.size() >= kTeachingEntries) {
     checkPluginId(plugins, kChapter, record, at + ".TutorialPluginsData[2]", teaching[2], "the taught plugin",
                   findings);
+  } else if (!teaching.empty()) {
+    finding(findings.warnings, "TutorialPluginsData",
+            "no entries, or three: column, row, plugin id (play teaches the empty id, so nothing is placed)",
+            std::to_string(teaching.size()) + (teaching.size() == 1 ? " entry" : " entries"));
   }
 }
 
@@ -298,6 +344,15 @@ void checkChapters(const MapTable<map::Chapter>& chapters, const MapTable<plugin
   for (std::size_t i = 0; i < chapters.DataList().size(); ++i) {
     const auto& chapter = *chapters.DataList()[i];
     const std::string record = label(i, "ChapterID", chapter.ChapterID);
+    // The bridge draws the first planets among the levels of depth 1: without one a run has
+    // nowhere to go.
+    const bool hasFirstPlanet = std::any_of(chapter.Level.begin(), chapter.Level.end(),
+                                            [](const auto& level) { return level->Deep == kFirstDepth; });
+    if (!hasFirstPlanet) {
+      findings.errors.emplace_back(fileOf(kChapter), record, "Level",
+                                   "a level of Deep 1 (the first planets a run in this chapter can go to)",
+                                   chapter.Level.empty() ? "no levels" : "no level of Deep 1");
+    }
     for (std::size_t l = 0; l < chapter.Level.size(); ++l) {
       const std::string at = "Level[" + std::to_string(l) + "] (LevelID " + shownText(chapter.Level[l]->LevelID) + ")";
       checkLevel(*chapter.Level[l], record, at, plugins, findings);

@@ -3,7 +3,8 @@
 // numbers the game parses from text, the tree's shape, and integers written with a fraction.
 // Errors are data the game would fail on or silently misread; warnings are data the rules accept
 // and handle in play (an over-full level, short tutorial rows, a reward or enumeration value
-// with no meaning), which check-config shows without failing. Both name file, record and field.
+// with no meaning, ids that name nothing and are logged and skipped, a repeated node id, a cycle
+// of nodes), which check-config shows without failing. Both name file, record and field.
 #pragma once
 
 #include "game/config/RecordReader.h"

@@ -105,7 +105,22 @@ std::string listFolderProblem(const fs::path& folder) {
 
 TableSource folderTableSource(fs::path folder) {
   return [folder = std::move(folder)](std::string_view tableName) -> std::optional<std::string> {
-    return readTableFile(folder / tableFileName(tableName));
+    // A table that is missing or out of reach because the folder itself is (missing, no folder,
+    // a loop of links) names the folder, not its first table.
+    const auto folderFault = [&folder] {
+      const std::string problem = listFolderProblem(folder);
+      if (!problem.empty())
+        throw TableFormatError(folder.string(), "", "", "a folder of tables", "a path that " + problem);
+    };
+    std::optional<std::string> text;
+    try {
+      text = readTableFile(folder / tableFileName(tableName));
+    } catch (const TableFormatError&) {
+      folderFault();
+      throw;
+    }
+    if (!text) folderFault();
+    return text;
   };
 }
 

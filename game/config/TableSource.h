@@ -16,7 +16,8 @@ namespace ember::cfg {
 using TableSource = std::function<std::optional<std::string>(std::string_view tableName)>;
 
 // Reads "<folder>/<tableName>.json"; none when the file does not exist. A file that exists but
-// cannot be read throws TableFormatError.
+// cannot be read, or a folder that is missing or no folder (listFolderProblem), throws
+// TableFormatError naming it.
 TableSource folderTableSource(std::filesystem::path folder);
 
 // The text of one file, none when nothing is there. Links are followed; anything but a regular

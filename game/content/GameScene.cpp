@@ -59,12 +59,12 @@ std::string describe(const Json& v) {
   return v.is_array() ? "an array" : "an object";
 }
 
-int readInt(const Json& root, const char* member, int fallback, int min, std::string_view file) {
+int readInt(const Json& root, const char* member, int fallback, int min, int max, std::string_view file) {
   if (!root.contains(member)) return fallback;
   const Json& v = root.at(member);
-  if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > 2147483647)
-    throw cfg::TableFormatError(std::string(file), "", member, "an integer of at least " + std::to_string(min),
-                                describe(v));
+  if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > max)
+    throw cfg::TableFormatError(std::string(file), "", member,
+                                "an integer from " + std::to_string(min) + " to " + std::to_string(max), describe(v));
   return static_cast<int>(v.get<std::int64_t>());
 }
 
@@ -94,11 +94,11 @@ GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_v
   const Json root = cfg::parseJsonText(jsonText, std::string(file), /*rootHoldsRecords=*/false);
   if (!root.is_object()) throw cfg::TableFormatError(std::string(file), "", "", "an object", describe(root));
   GameSceneSettings s;
-  s.layerLimit = readInt(root, "layerLimit", s.layerLimit, 0, file);
-  s.startDepth = readInt(root, "startDepth", s.startDepth, 0, file);
+  s.layerLimit = readInt(root, "layerLimit", s.layerLimit, 0, kMaxLayerLimit, file);
+  s.startDepth = readInt(root, "startDepth", s.startDepth, 0, kMaxStartDepth, file);
   s.language = readName(root, "language", s.language, kLanguages, file);
   s.platform = readName(root, "platform", s.platform, kPlatforms, file);
-  s.fissionEnergyCap = readInt(root, "fissionEnergyCap", s.fissionEnergyCap, 1, file);
+  s.fissionEnergyCap = readInt(root, "fissionEnergyCap", s.fissionEnergyCap, 1, kMaxFissionEnergyCap, file);
   return s;
 }
 

@@ -26,11 +26,18 @@ struct GameSceneSettings {
   bool mainMenu = true;  // the scene opens on the main menu; tools that start a run themselves leave it out
 };
 
+// The ranges ReadGameSceneSettings accepts. A reaction runs at most layerLimit layers inside one
+// tap, and every layer keeps a snapshot of the piles: the limit keeps the longest reaction short
+// and small. The depth grows by one per travel and must not wrap.
+inline constexpr int kMaxLayerLimit = 10000;
+inline constexpr int kMaxStartDepth = 1000000;
+inline constexpr int kMaxFissionEnergyCap = 2147483647;
+
 inline constexpr int kGameSceneIndex = 0;
 inline constexpr std::string_view kSceneSettingsAsset = "scene";  // assets/scene.json
 
 // Reads the settings from JSON text; a missing member keeps its default, a member of the wrong
-// kind or out of range throws cfg::TableFormatError naming the file and the member.
+// kind or outside its range (above) throws cfg::TableFormatError naming the file and the member.
 GameSceneSettings ReadGameSceneSettings(std::string_view jsonText, std::string_view file = "scene.json");
 // The settings of assets/scene.json; the defaults, after an error line, when the asset is missing.
 GameSceneSettings LoadGameSceneSettings();

@@ -116,7 +116,9 @@ TraceCommand parseLine(std::string_view echo, int line) {
 std::vector<TraceCommand> ParseTraceScript(std::string_view text) {
   std::vector<TraceCommand> commands;
   int line = 0;
-  std::size_t pos = 0;
+  // An editor's UTF-8 byte-order mark is no part of the first command.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t pos = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();

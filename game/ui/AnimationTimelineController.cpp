@@ -24,6 +24,7 @@ void AnimationTimelineController::AddAnimation(Animation animation) {
     return;
   }
   controller->list_animationLine.push_back(std::move(animation));
+  if (controller->list_animationLine.size() > kMaxWaitingSteps) controller->CatchUp();
 }
 
 void AnimationTimelineController::AddAnimation(float duration, Action OnBegin, Action OnComplete) {
@@ -66,9 +67,15 @@ void AnimationTimelineController::Pass() {
     b_isAnimationRunning = false;
     runningTimer = 0;  // the surplus is dropped: the next step starts from 0
   }
-  if (list_animationLine.empty()) return;  // the ended step stays current; its completion waits
-
+  if (list_animationLine.empty()) {
+    _catchUpReported = false;
+    return;  // the ended step stays current; its completion waits
+  }
   b_isAnimationRunning = true;
+  BeginNext();
+}
+
+void AnimationTimelineController::BeginNext() {
   if (currentAnimation && currentAnimation->OnComplete) {
     Action complete = std::move(currentAnimation->OnComplete);  // the step may queue or replace steps
     currentAnimation->OnComplete = nullptr;
@@ -80,6 +87,22 @@ void AnimationTimelineController::Pass() {
     Action begin = currentAnimation->OnBegin;  // kept on the step: its Duration stays readable
     RunAction(begin, "begin");
   }
+}
+
+void AnimationTimelineController::CatchUp() {
+  if (_catchingUp) return;  // the loop below takes whatever the actions it runs queue
+  _catchingUp = true;
+  if (!_catchUpReported) {
+    _catchUpReported = true;
+    eng::Log::warning("AnimationTimelineController: more than " + std::to_string(kMaxWaitingSteps) +
+                      " display steps wait; the oldest are played at once");
+  }
+  while (list_animationLine.size() > kMaxWaitingSteps) {
+    BeginNext();
+    b_isAnimationRunning = false;  // the step lasts no time: the next pass begins the one after it
+    runningTimer = 0;
+  }
+  _catchingUp = false;
 }
 
 // A throwing action is logged and the queue goes on as if it had returned: stopping here would

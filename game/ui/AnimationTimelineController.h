@@ -19,6 +19,14 @@ class AnimationTimelineController final : public eng::Component {
   static constexpr std::string_view kTypeName = "AnimationTimelineController";
   using Action = std::function<void()>;
 
+  // The most steps that wait at once. A whole reaction is computed inside one tap and the views
+  // queue its steps at once, so data that never calms (huge piles, a high layer limit) would grow
+  // the queue without end. Past the limit the oldest waiting step is played at once: the
+  // completion of the step before it, then its begin, as a pass would, but lasting no time. Every
+  // action still runs, in queue order; only the earliest steps go by faster. A shipped reaction
+  // stays well below it.
+  static constexpr std::size_t kMaxWaitingSteps = std::size_t{1} << 18;
+
   // One display step: Duration in seconds of scaled time; either action may be empty.
   struct Animation {
     Action OnBegin;
@@ -47,6 +55,8 @@ class AnimationTimelineController final : public eng::Component {
  private:
   static eng::Routine IE_Main(eng::Ref<AnimationTimelineController> self);
   void Pass();
+  void BeginNext();  // the current step's completion, then the front step becomes current and begins
+  void CatchUp();    // plays the oldest steps at once until no more than kMaxWaitingSteps wait
   void RunAction(const Action& action, std::string_view which);
 
   static eng::Ref<AnimationTimelineController> s_instance;
@@ -56,7 +66,9 @@ class AnimationTimelineController final : public eng::Component {
   // The current step stays current after it ends, until the next one replaces it: its completion
   // runs only when that next step begins.
   std::optional<Animation> currentAnimation;
-  float runningTimer = 0;  // seconds of scaled time since the current step began
+  float runningTimer = 0;         // seconds of scaled time since the current step began
+  bool _catchingUp = false;       // in CatchUp: steps queued by the actions it runs wait for its loop
+  bool _catchUpReported = false;  // logged once until the queue runs empty
 };
 
 }  // namespace ember

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -337,6 +338,9 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
   const ScratchFolder scratch3;
   const fs::path twiceScene = copyAssets(scratch3);
   std::ofstream(twiceScene / "scene.json") << "{\"layerLimit\": 5, \"layerLimit\": 6}";
+  const ScratchFolder scratch4;
+  const fs::path endlessScene = copyAssets(scratch4);
+  std::ofstream(endlessScene / "scene.json", std::ios::trunc) << "{\"layerLimit\": 2147483647}";
 
   const std::string out = scratch.path() + "/x.png";
   const std::vector<std::string> shotCross = {"shot", "--out", out, "--level", "2_1_0", "--frames", "1"};
@@ -366,6 +370,11 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
        1,
        "scene.json: field layerLimit: expected each member name once",
        ""},
+      {"a layer limit out of range",
+       {.args = shotCross, .env = {{"EMBERARK_ASSETS", endlessScene.string()}}},
+       1,
+       "scene.json: field layerLimit: expected an integer from 0 to 10000, found the number 2147483647",
+       ""},
       {"deeply nested table for check-config",
        {.args = {"check-config", (brokenTable / "Config/Json").string()}},
        1,
@@ -386,7 +395,9 @@ std::string tablesWith(const ScratchFolder& scratch, const char* file, const std
 }
 
 TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
-  const ScratchFolder a, b, c;
+  const ScratchFolder a, b, c, d;
+  const std::string noLevels = tablesWith(d, "map_tbchapter.json", "[", "[");
+  std::ofstream(fs::path(noLevels) / "map_tbchapter.json", std::ios::trunc) << R"([{"ChapterID": "2", "Level": []}])";
   const std::string unknownChild = tablesWith(a, "tech_tbtechtree.json", "\"both\"]", "\"nothing\"]");
   const std::string noStartShip = tablesWith(b, "tech_tbspaceship.json", "Ship_Example", "Ship_Other");
   const std::string fraction = tablesWith(c, "map_tbchapter.json", "\"Cost\": 5", "\"Cost\": 5.5");
@@ -399,9 +410,14 @@ TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
        "ok: 7 tables, 30 records, 2 warning(s)"},
       {"an unknown child",
        {.args = {"check-config", unknownChild}},
-       1,
-       "tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
+       0,
+       "warning: tech_tbtechtree.json: record #0 (TechTreeID \"1\"), field TechTreeNodeList[2] (NodeID "
        "\"charge\").ChildNodes[0]",
+       "ok: 7 tables, 30 records, 3 warning(s)"},
+      {"a chapter without levels",
+       {.args = {"check-config", noLevels}},
+       1,
+       "map_tbchapter.json: record #0 (ChapterID \"2\"), field Level: expected a level of Deep 1",
        ""},
       {"no start ship",
        {.args = {"check-config", noStartShip}},
@@ -417,7 +433,20 @@ TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
 TEST(CommandLine, BrokenFontFallsBackAndNoFontFails) {
   const ScratchFolder scratch;
   const std::string out = scratch.path() + "/x.png";
+  const std::string fifo = scratch.path() + "/font.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::vector<Case> cases = {
+      // Opening a FIFO would wait for a writer for ever.
+      {"a FIFO as the font",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", fifo}}},
+       0,
+       "not a regular file",
+       "-> " + out},
+      {"a FIFO as the bold font",
+       {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT_BOLD", fifo}}},
+       0,
+       "bold text uses the regular font",
+       "-> " + out},
       {"missing font file",
        {.args = {"shot", "--out", out, "--frames", "1"}, .env = {{"EMBERARK_FONT", "/none.ttf"}}},
        0,

@@ -5,12 +5,14 @@
 
 #include "game/config/DecimalText.h"
 
+#include <algorithm>
+
 namespace ember::cfg::map {
 
 namespace {
 
 constexpr std::size_t kElementsNumRowEntries = 2;  // particles per pile, number of piles
-constexpr std::size_t kTutorialPluginEntries = 3;  // column, row, plugin id
+constexpr std::size_t kTutorialCoordinates = 2;    // column, row; the plugin id follows
 
 std::string entriesText(std::size_t count) { return "an array of " + std::to_string(count) + " elements"; }
 
@@ -43,12 +45,10 @@ void Level::checkElementsNum(const RecordReader& reader) const {
 }
 
 void Level::checkTutorialPlugins(const RecordReader& reader) const {
-  if (TutorialPluginsData.empty()) return;  // a tutorial level without a teaching plugin
-  if (TutorialPluginsData.size() < kTutorialPluginEntries) {
-    reader.fail(reader.fieldPath("TutorialPluginsData"), "no entries, or three: column, row, plugin id",
-                entriesText(TutorialPluginsData.size()));
-  }
-  for (std::size_t i = 0; i < 2; ++i) {
+  // Fewer than three entries play (the row reads 0, the plugin id is empty); a coordinate that is
+  // no decimal integer would fail the chapter's load mid-run.
+  const std::size_t coordinates = std::min(TutorialPluginsData.size(), kTutorialCoordinates);
+  for (std::size_t i = 0; i < coordinates; ++i) {
     const Json entry(TutorialPluginsData[i]);
     if (!parseDecimalInt32(TutorialPluginsData[i])) {
       reader.fail(reader.elementPath("TutorialPluginsData", i),

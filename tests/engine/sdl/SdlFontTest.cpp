@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -129,6 +132,53 @@ TEST(SdlFontLookup, BadOverrideFallsBackToTheSystemFontWithAWarning) {
     EXPECT_NE(dynamic_cast<SdlFont*>(Fonts::glyphs()), nullptr);
     EXPECT_TRUE(game.logContains(bad));
     EXPECT_TRUE(game.logContains("system's CJK font"));
+  }
+  Fonts::reset();
+}
+
+std::filesystem::path fifo(const test::Game& game) {
+  std::filesystem::create_directories(game.dataFolder());
+  const auto file = game.dataFolder() / "font.fifo";
+  std::filesystem::remove(file);
+  EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  return file;
+}
+
+TEST(SdlFontLookup, AFifoIsRefusedAtOnceAndABrokenBoldAloneKeepsTheRegularFont) {
+  test::Game game;
+  const auto system = matchFont(kRegularFontPattern);
+  ASSERT_TRUE(system) << "no CJK font: run scripts/setup";
+  const std::string pipe = fifo(game).string();
+  const std::string regular = system->file.string() + ":" + std::to_string(system->index);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  struct Case {
+    const char* name;
+    FontSettings settings;
+    bool systemFontAvailable;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      // Opening a FIFO for reading would wait for a writer for ever.
+      {"a FIFO as the regular font", {.regular = pipe}, true, "not a regular file"},
+      {"a FIFO as the bold font, no system font",
+       {.regular = regular, .bold = pipe},
+       false,
+       "bold text uses the regular font"},
+      {"a folder as the bold font, no system font",
+       {.regular = regular, .bold = game.dataFolder().string()},
+       false,
+       "bold text uses the regular font"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fonts::reset();
+    game.clearLog();
+    if (!c.systemFontAvailable) ::setenv("PATH", "/nonexistent", 1);  // no fc-match
+    const bool installed = installSdlFonts(c.settings);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(installed);
+    EXPECT_NE(dynamic_cast<SdlFont*>(Fonts::glyphs()), nullptr);
+    EXPECT_TRUE(game.logContains(c.logged));
   }
   Fonts::reset();
 }

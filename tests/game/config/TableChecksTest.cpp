@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,6 @@ Json& nodeOf(Json& trees, std::size_t i) { return trees[0]["TechTreeNodeList"][i
 
 TEST(TableChecks, EachBrokenReferenceFailsTheLoadAndTheCheck) {
   const std::string ship = "#0 (ID \"Ship_Example\")";
-  const std::string tree = "#0 (TechTreeID \"1\")";
   const std::string chapter = "#0 (ChapterID \"2\")";
   const std::vector<Finding> cases = {
       {"no start ship", "tech_tbspaceship", [](Json& r) { r[0]["ID"] = "Ship_Other"; }, "", "ID", "\"Ship_Example\""},
@@ -71,24 +72,13 @@ TEST(TableChecks, EachBrokenReferenceFailsTheLoadAndTheCheck) {
        "#0 (ID \"Boost_1\")", "Arg1", "an integer as decimal text"},
       {"a ship naming an unknown tree", "tech_tbspaceship", [](Json& r) { r[0]["BindTechTreeID"] = "9"; }, ship,
        "BindTechTreeID", "tech_tbtechtree.json"},
-      {"an unknown starting plugin", "tech_tbspaceship", [](Json& r) { r[0]["InitPlguinsID"][1] = "Plugin_99"; }, ship,
-       "InitPlguinsID[1]", "\"Plugin_99\""},
-      {"a node granting an unknown boost", "tech_tbtechtree", [](Json& r) { nodeOf(r, 0)["BindBoostID"] = "Boost_9"; },
-       tree, "TechTreeNodeList[0] (NodeID \"free_child\").BindBoostID", "a boost kind"},
-      {"an unknown child", "tech_tbtechtree", [](Json& r) { nodeOf(r, 1)["ChildNodes"][0] = "nope"; }, tree,
-       "TechTreeNodeList[1] (NodeID \"free\").ChildNodes[0]", "the NodeID of a node of this tree"},
-      {"a node id twice", "tech_tbtechtree", [](Json& r) { r[0]["TechTreeNodeList"].push_back(nodeOf(r, 2)); }, tree,
-       "TechTreeNodeList[5].NodeID", "TechTreeNodeList[2] has it"},
-      {"a cycle", "tech_tbtechtree", [](Json& r) { nodeOf(r, 4)["ChildNodes"] = Json::array({"free"}); }, tree,
-       "TechTreeNodeList[4] (NodeID \"both\").ChildNodes", "\"free\" -> \"charge\" -> \"both\" -> \"free\""},
-      {"an unknown taught plugin", "map_tbchapter", [](Json& r) { levelOf(r, 0)["TutorialPluginsData"][2] = "P"; },
-       chapter, "Level[0] (LevelID \"cross\").TutorialPluginsData[2]", "a plugin kind"},
-      {"an unknown reward plugin", "map_tbchapter",
+      {"a chapter without levels", "map_tbchapter", [](Json& r) { r[0]["Level"] = Json::array(); }, chapter, "Level",
+       "no levels"},
+      {"a chapter with no level of depth 1", "map_tbchapter",
        [](Json& r) {
-         levelOf(r, 1)["RewardType"] = 1;
-         levelOf(r, 1)["RewardID"] = "Plugin_99";
+         for (auto& l : r[0]["Level"]) l["Deep"] = 2;
        },
-       chapter, "Level[1] (LevelID \"sparse\").RewardID", "a plugin kind"},
+       chapter, "Level", "a level of Deep 1"},
       {"a number for a table of records", "plugin_tbplugin", [](Json& r) { r = 42; }, "", "", "an array of records"},
       {"null for a table of records", "tech_tbtechtree", [](Json& r) { r = nullptr; }, "", "", "an array of records"},
   };
@@ -108,6 +98,8 @@ TEST(TableChecks, EachBrokenReferenceFailsTheLoadAndTheCheck) {
 }
 
 TEST(TableChecks, WhatPlayAcceptsIsAWarning) {
+  const std::string ship = "#0 (ID \"Ship_Example\")";
+  const std::string tree = "#0 (TechTreeID \"1\")";
   const std::string chapter = "#0 (ChapterID \"2\")";
   const std::vector<Finding> cases = {
       {"an integer with a fraction (read as 1)", "map_tbchapter", [](Json& r) { levelOf(r, 1)["Cost"] = 1.7; }, chapter,
@@ -131,6 +123,32 @@ TEST(TableChecks, WhatPlayAcceptsIsAWarning) {
        "", "", ""},
       {"a granted boost without its record", "tech_tbboost", [](Json& r) { r.erase(7); }, "#0 (TechTreeID \"1\")",
        "TechTreeNodeList[0] (NodeID \"free_child\").BindBoostID", "Boost_1's", "tech_tbtechtree"},
+      {"an unknown starting plugin", "tech_tbspaceship", [](Json& r) { r[0]["InitPlguinsID"][1] = "Plugin_99"; }, ship,
+       "InitPlguinsID[1]", "makes no plugin for it"},
+      {"a node granting an unknown boost", "tech_tbtechtree", [](Json& r) { nodeOf(r, 0)["BindBoostID"] = "Boost_9"; },
+       tree, "TechTreeNodeList[0] (NodeID \"free_child\").BindBoostID", "play grants none"},
+      {"an unknown child", "tech_tbtechtree", [](Json& r) { nodeOf(r, 1)["ChildNodes"][0] = "nope"; }, tree,
+       "TechTreeNodeList[1] (NodeID \"free\").ChildNodes[0]", "logs it and skips it"},
+      {"a node id twice", "tech_tbtechtree", [](Json& r) { r[0]["TechTreeNodeList"].push_back(nodeOf(r, 2)); }, tree,
+       "TechTreeNodeList[5].NodeID", "TechTreeNodeList[2] has it"},
+      {"a cycle", "tech_tbtechtree", [](Json& r) { nodeOf(r, 4)["ChildNodes"] = Json::array({"free"}); }, tree,
+       "TechTreeNodeList[4] (NodeID \"both\").ChildNodes", "\"free\" -> \"charge\" -> \"both\" -> \"free\""},
+      {"an unknown taught plugin", "map_tbchapter", [](Json& r) { levelOf(r, 0)["TutorialPluginsData"][2] = "P"; },
+       chapter, "Level[0] (LevelID \"cross\").TutorialPluginsData[2]", "a plugin kind"},
+      {"a teaching row of two entries", "map_tbchapter",
+       [](Json& r) {
+         levelOf(r, 0)["TutorialPluginsData"] = Json::array({"3", "6"});
+       },
+       chapter, "Level[0] (LevelID \"cross\").TutorialPluginsData", "2 entries"},
+      {"a teaching row of one entry", "map_tbchapter",
+       [](Json& r) { levelOf(r, 0)["TutorialPluginsData"] = Json::array({"3"}); }, chapter,
+       "Level[0] (LevelID \"cross\").TutorialPluginsData", "nothing is placed"},
+      {"an unknown reward plugin", "map_tbchapter",
+       [](Json& r) {
+         levelOf(r, 1)["RewardType"] = 1;
+         levelOf(r, 1)["RewardID"] = "Plugin_99";
+       },
+       chapter, "Level[1] (LevelID \"sparse\").RewardID", "a plugin kind"},
       {"texts as a number", "loc_tblocalization", [](Json& r) { r = 5; }, "", "", "an array of records"},
   };
   for (const auto& c : cases) {
@@ -167,6 +185,55 @@ TEST(TableChecks, SharedTablesWarnOfTheShortTutorialAndTheOverFullLevel) {
   for (const auto& w : check.warnings) where.push_back(w.field());
   EXPECT_EQ(where, (std::vector<std::string>{"Level[2] (LevelID \"patch\").TutorialElementsData",
                                              "Level[4] (LevelID \"thin\").ElementsNum"}));
+}
+
+// Runs work on a thread with a stack of the given size: a walk that recurses once per node would
+// overflow it long before the end of a long chain.
+void onSmallStack(std::size_t bytes, const std::function<void()>& work) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+  pthread_t thread;
+  auto run = [](void* arg) -> void* {
+    (*static_cast<const std::function<void()>*>(arg))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+TEST(TableChecks, AChainOfAHundredThousandNodesIsWalkedOnASmallStack) {
+  constexpr int kNodes = 100000;
+  // n0 -> n1 -> ... -> n99999, and with closed set back to n0; written as text (12 MB).
+  const auto chain = [](bool closed) {
+    std::string nodes;
+    for (int i = 0; i < kNodes; ++i) {
+      const std::string child = i + 1 < kNodes ? "\"n" + std::to_string(i + 1) + "\"" : closed ? "\"n0\"" : "";
+      nodes += (i ? "," : "") + std::string(R"({"NodeID":"n)") + std::to_string(i) + R"(","IndexX":)" +
+               std::to_string(i) + R"(,"IndexY":0,"ChildNodes":[)" + child + R"(],"UnlockCost":)" +
+               (i == 0 ? "0" : "5") + R"(,"BindBoostID":"Boost_ChargeLimit_1"})";
+    }
+    MemorySource memory;
+    memory.texts["tech_tbtechtree"] = R"([{"TechTreeID":"1","TechTreeNodeList":[)" + nodes + "]}]";
+    return memory;
+  };
+  // A megabyte of stack: the sanitizer builds' frames are several times the release build's.
+  constexpr std::size_t kStack = std::size_t{1} << 20;
+  onSmallStack(kStack, [&] {
+    MemorySource open = chain(false);
+    EXPECT_NO_THROW(loadTables(open.source())) << "the game's load";
+
+    MemorySource closed = chain(true);
+    const TableCheck cycle = checkTables(closed.source());  // check-config's
+    EXPECT_TRUE(cycle.errors.empty());
+    const auto found = std::find_if(cycle.warnings.begin(), cycle.warnings.end(),
+                                    [](const TableFormatError& w) { return w.found().starts_with("the cycle "); });
+    ASSERT_NE(found, cycle.warnings.end());
+    EXPECT_EQ(found->field(), "TechTreeNodeList[99999] (NodeID \"n99999\").ChildNodes");
+    EXPECT_LT(found->found().size(), 200u) << "a long cycle is shown by its ends";
+    EXPECT_NE(found->found().find("100000 nodes"), std::string::npos) << found->found();
+  });
 }
 
 TEST(TableChecks, AFaultyTableLeavesItsReferenceChecksOut) {

@@ -168,6 +168,41 @@ TEST_F(TableFolder, AFileOverTheSizeLimitIsRefused) {
   }
 }
 
+TEST_F(TableFolder, ATableOutOfReachThroughItsFolderNamesTheFolder) {
+  const fs::path loop = folder / "loop";
+  fs::create_symlink(loop, loop);
+  const fs::path file = table("tech_tbboost");
+  struct Case {
+    const char* name;
+    fs::path folder;
+    const char* found;
+  };
+  const std::vector<Case> cases = {
+      {"a folder that does not exist", folder / "none", "a path that does not exist"},
+      {"a loop of links", loop, "a path that is a loop of symbolic links"},
+      {"a file", file, "a path that is not a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      loadTablesFromFolder(c.folder);
+      ADD_FAILURE() << "loaded";
+    } catch (const TableFormatError& e) {
+      EXPECT_EQ(e.file(), c.folder.string());
+      EXPECT_EQ(e.expected(), "a folder of tables");
+      EXPECT_EQ(e.found(), c.found);
+    }
+  }
+  // A table missing from a good folder is still named by its file.
+  fs::remove(file);
+  try {
+    loadTablesFromFolder(folder);
+    ADD_FAILURE() << "loaded";
+  } catch (const TableFormatError& e) {
+    EXPECT_EQ(e.file(), "tech_tbboost.json");
+  }
+}
+
 TEST_F(TableFolder, FolderProblemsAreNamed) {
   EXPECT_EQ(listFolderProblem(folder), "");
   EXPECT_EQ(listFolderProblem(folder / "none"), "does not exist");

@@ -31,6 +31,24 @@ TEST(GameSceneSettings, MembersOverrideDefaultsAndMissingOnesKeepThem) {
   EXPECT_EQ(s.fissionEnergyCap, 15);
 }
 
+TEST(GameSceneSettings, EachNumberHasARangeAndTheErrorGivesIt) {
+  const GameSceneSettings most =
+      ReadGameSceneSettings(R"({"layerLimit": 10000, "startDepth": 1000000, "fissionEnergyCap": 2147483647})");
+  EXPECT_EQ(most.layerLimit, kMaxLayerLimit);
+  EXPECT_EQ(most.startDepth, kMaxStartDepth);
+  EXPECT_EQ(most.fissionEnergyCap, kMaxFissionEnergyCap);
+  const GameSceneSettings least = ReadGameSceneSettings(R"({"layerLimit": 0, "startDepth": 0, "fissionEnergyCap": 1})");
+  EXPECT_EQ(least.layerLimit, 0);
+  EXPECT_EQ(least.fissionEnergyCap, 1);
+  try {
+    ReadGameSceneSettings(R"({"layerLimit": 2147483647})");
+    ADD_FAILURE() << "accepted";
+  } catch (const cfg::TableFormatError& e) {
+    EXPECT_STREQ(e.what(),
+                 "scene.json: field layerLimit: expected an integer from 0 to 10000, found the number 2147483647");
+  }
+}
+
 TEST(GameSceneSettings, BadMembersNameTheFileAndTheMember) {
   struct Case {
     const char* json;
@@ -39,7 +57,11 @@ TEST(GameSceneSettings, BadMembersNameTheFileAndTheMember) {
   const std::vector<Case> cases = {
       {R"({"layerLimit": "500"})", "layerLimit"},
       {R"({"layerLimit": -1})", "layerLimit"},
+      {R"({"layerLimit": 10001})", "layerLimit"},
+      {R"({"layerLimit": 2147483647})", "layerLimit"},
       {R"({"startDepth": 2.5})", "startDepth"},
+      {R"({"startDepth": 1000001})", "startDepth"},
+      {R"({"startDepth": 2147483647})", "startDepth"},
       {R"({"language": "klingon"})", "language"},
       {R"({"platform": 2})", "platform"},
       {R"({"fissionEnergyCap": 0})", "fissionEnergyCap"},

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace ember::test {
 namespace {
@@ -29,6 +30,15 @@ TEST(TraceRunner, SceneStartsPastThePrivacyConsent) {
     EXPECT_EQ(eng::Prefs::getInt(PrivacyPanel::_privacyKey), 1);
   }
   std::fclose(sink);
+}
+
+TEST(TraceScript, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  const std::vector<TraceCommand> commands = ParseTraceScript("\xEF\xBB\xBFstart 1 500 9999\nreact\n");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, TraceCommand::Kind::Start);
+  EXPECT_EQ(commands[0].echo, "start 1 500 9999");
+  // Only at the very start: elsewhere the mark is part of a word.
+  EXPECT_THROW(ParseTraceScript("start 1 500 9999\n\xEF\xBB\xBFreact\n"), TraceScriptError);
 }
 
 }  // namespace

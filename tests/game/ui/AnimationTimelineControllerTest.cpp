@@ -206,3 +206,31 @@ TEST(AnimationTimelineController, SecondControllerRemovesItselfAndANewSceneTakes
 }
 
 }  // namespace
+
+namespace {
+
+// Past its limit the queue plays its oldest steps at once, in the order a pass would: every
+// action runs, none twice, and the replay goes on frame by frame from what is left.
+TEST(AnimationTimelineController, PastTheLimitTheOldestStepsArePlayedAtOnceInOrder) {
+  Queue queue;
+  queue.game.runFrame();  // the routine's first pass: nothing waits
+  Calls calls;
+  auto mark = [&calls](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+  const std::size_t limit = AnimationTimelineController::kMaxWaitingSteps;
+  for (std::size_t i = 0; i < limit + 2; ++i) {
+    const std::string n = i < 3 ? std::to_string(i) : "later";
+    AnimationTimelineController::AddAnimation(5.0f, mark(n + ".begin"), mark(n + ".complete"));
+  }
+  EXPECT_EQ(queue.controller->WaitingCount(), limit);
+  EXPECT_EQ(calls, (Calls{"0.begin", "0.complete", "1.begin"})) << "two steps went by in no time";
+  EXPECT_FALSE(queue.controller->IsAnimationRunning());
+  EXPECT_TRUE(queue.game.logContains("display steps wait; the oldest are played at once"));
+
+  queue.game.runFrame();  // the next pass begins the next step, which lasts its time again
+  EXPECT_EQ(calls, (Calls{"0.begin", "0.complete", "1.begin", "1.complete", "2.begin"}));
+  EXPECT_TRUE(queue.controller->IsAnimationRunning());
+  queue.game.runFrame();
+  EXPECT_EQ(calls.size(), 5u);
+}
+
+}  // namespace
