@@ -427,7 +427,8 @@ void World::runDestruction() {
         invokeHook(c, "onDisable", [](Component* x) { x->onDisable(); });
       }
       if (c->m_created) invokeHook(c, "onDestroy", [](Component* x) { x->onDestroy(); });
-      stopRoutines(*c);
+      // Its routines are stopped below, in one pass for every gone component: a pass over all
+      // routines per component made tearing down a scene of many objects quadratic.
     };
     for (Object* o : objects)
       for (std::size_t i = 0; i < o->m_components.size(); ++i) finish(o->m_components[i].get());
