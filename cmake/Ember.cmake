@@ -55,14 +55,20 @@ endfunction()
 
 # The data folder (preferences, logs) of every test: scratch in the build tree. A test that forgets
 # to give itself a folder of its own lands here, never in the player's (scripts/test checks that).
+# The temporary folder of every test lies there too, so what a test keeps for review or leaves
+# behind stays inside the build tree.
 set(EMBER_TEST_DATA_FOLDER "${CMAKE_BINARY_DIR}/test-scratch/data")
+set(EMBER_TEST_TEMP_FOLDER "${CMAKE_BINARY_DIR}/test-scratch/tmp")
+file(MAKE_DIRECTORY "${EMBER_TEST_TEMP_FOLDER}")
+set(EMBER_TEST_ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}" "TMPDIR=${EMBER_TEST_TEMP_FOLDER}")
 
-# ember_scratch_data_folder(): points EMBERARK_DATA at the scratch folder for every test added so
-# far in the calling directory (the GoogleTest cases of ember_tests get it at discovery).
+# ember_scratch_data_folder(): points EMBERARK_DATA and the temporary folder at the scratch folders
+# for every test added so far in the calling directory (the GoogleTest cases of ember_tests get
+# them at discovery).
 function(ember_scratch_data_folder)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${EMBER_TEST_ENVIRONMENT})
   endforeach()
 endfunction()
 
@@ -86,6 +92,8 @@ function(ember_tests name)
     EMBER_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   ember_target_settings(${name})
   include(GoogleTest)
+  # The discovery script splits list values, so each property here holds one value.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}")
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "EMBERARK_DATA=${EMBER_TEST_DATA_FOLDER}"
+                                  ENVIRONMENT_MODIFICATION "TMPDIR=set:${EMBER_TEST_TEMP_FOLDER}")
 endfunction()

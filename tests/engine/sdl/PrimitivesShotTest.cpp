@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -52,7 +54,7 @@ Difference compare(const Image& a, const Image& b) {
 
 TEST(PrimitivesShot, MatchesTheStoredImage) {
   const fs::path golden = fs::path(EMBER_SOURCE_DIR) / "tests/engine/golden/primitives.png";
-  const fs::path actual = fs::path(::testing::TempDir()) / "primitives-actual.png";
+  const fs::path actual = fs::temp_directory_path() / ("primitives-actual-" + std::to_string(::getpid()) + ".png");
   const test::ScopedResourceRoot scopedRoot(fs::path(EMBER_SOURCE_DIR) / "assets");
   Log::setEcho(false);
 

@@ -1,6 +1,6 @@
 // The plugin room drawn offscreen over the shipped assets: several plugins unlocked, some counts
 // at 0, five plugins placed and the information window open over a placed plugin. Checks what the
-// frame must hold and keeps it as plugin-room-shot.png in the temporary folder for review beside
+// frame must hold and keeps it as plugin-room-shot-PID.png in the temporary folder for review beside
 // the design.
 
 #include "tests/game/ui/ShotBackend.h"
@@ -106,7 +106,9 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
   EXPECT_GE(empty, 4);
   EXPECT_EQ(ember::RuntimeDataMgr::Instance()->PlayerCurrentHandPlugin, nullptr) << "a resting finger lifts nothing";
 
-  const auto file = std::filesystem::temp_directory_path() / "plugin-room-shot.png";
+  // One name a process, so two runs side by side never overwrite each other's picture.
+  const auto file =
+      std::filesystem::temp_directory_path() / ("plugin-room-shot-" + std::to_string(::getpid()) + ".png");
   shot.offscreen().savePng(file);
   EXPECT_TRUE(std::filesystem::exists(file));
   shot.input().touchUp();

@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -243,8 +244,10 @@ TEST(ToolkitShot, MatchesTheStoredImage) {
   ASSERT_TRUE(stored);
   std::string why;
   const bool same = sameWithin(*frame, *stored, why);
-  if (!same) shot.offscreen().savePng(std::filesystem::temp_directory_path() / "ui-toolkit-actual.png");
-  EXPECT_TRUE(same) << why << "; this frame: " << (std::filesystem::temp_directory_path() / "ui-toolkit-actual.png");
+  const auto actual =
+      std::filesystem::temp_directory_path() / ("ui-toolkit-actual-" + std::to_string(::getpid()) + ".png");
+  if (!same) shot.offscreen().savePng(actual);
+  EXPECT_TRUE(same) << why << "; this frame: " << actual;
 }
 
 }  // namespace
