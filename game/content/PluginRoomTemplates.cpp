@@ -148,6 +148,7 @@ eng::Object* buildBlock(eng::Object* parent) {
   buy->_triggerCenter = eng::Vec2{px(kBuyPx.x), px(-kBuyPx.y)};
   buy->_triggerSize = draw::sizePx(kBuySizePx);
   buy->Price = addText(box, "Price", {0, 0}, kCountEm, Palette::pale, eng::HAlign::Center);
+  buy->Box = box;
   auto* bought = root->addComponent<eng::FeedbackPlayer>("FBs_OnCursorClick");
   pop(*bought, box, 1.1f);
   buy->FBs_OnCursorClick = bought;

@@ -13,6 +13,7 @@
 
 #include "game/framework/GridPos.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class SimUI_Element final : public eng::Component {
   eng::Ref<eng::FeedbackPlayer> FBs_Activing;  // the pile has reached 4 or more
   eng::Ref<eng::FeedbackPlayer> FBs_Normal;    // after a move step that leaves 3 balls or fewer
   std::vector<eng::Ref<eng::Object>> Balls;    // the balls of this view, oldest first
+  // The particles the replay shows in this cell, balls or not: a pile above kMaxBalls is drawn
+  // capped but counted whole.
+  std::int64_t ShownPile = 0;
 
   // Resets the view to `count` balls (at most kMaxBalls) at cell indexPos: the old balls fade out.
   void InitElements(int count, GridPos indexPos);
