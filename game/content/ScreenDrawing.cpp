@@ -101,17 +101,24 @@ void wirePlanet(eng::Object* parent, float r, int order) {
   const eng::Color halo = eng::Palette::bright.withAlpha(0.07f);
   line(planet, "Halo", ellipse({0, 0}, r * 1.06f, r * 1.06f), r * 0.12f, halo, order, true);
   const eng::Color grid = eng::Palette::mid.withAlpha(0.85f);
+  // The turned and bulging grid lines would cross the rim here and there: held inside it.
+  const float inner = r - 1.5f;
+  const auto insideRim = [inner](std::vector<eng::Vec2> points) {
+    for (eng::Vec2& p : points)
+      if (const float d = std::sqrt(p.x * p.x + p.y * p.y); d > inner) p = p * (inner / d);
+    return points;
+  };
   for (int k = 1; k < 5; ++k) {  // meridians, narrowing towards the rim
     const float rx = r * std::cos(static_cast<float>(k) * std::numbers::pi_v<float> / 10);
-    line(planet, "Meridian", ellipse({0, 0}, rx, r, 3), 1.5f, grid, order + 1, true);
+    line(planet, "Meridian", insideRim(ellipse({0, 0}, rx, r, 3)), 1.5f, grid, order + 1, true);
   }
-  line(planet, "Meridian", {{0, -r}, {0, r}}, 1.5f, grid, order + 1);
+  line(planet, "Meridian", {{0, -inner}, {0, inner}}, 1.5f, grid, order + 1);
   for (int k = -3; k <= 3; ++k) {  // parallels: the front half of flat ellipses
     const float lat = static_cast<float>(k) * std::numbers::pi_v<float> / 8;
     const float rx = r * std::cos(lat);
     std::vector<eng::Vec2> arc = ellipse({0, r * std::sin(lat)}, rx, rx * 0.12f, 3);
     arc.resize(arc.size() / 2 + 1);
-    line(planet, "Parallel", arc, 1.5f, grid, order + 1);
+    line(planet, "Parallel", insideRim(std::move(arc)), 1.5f, grid, order + 1);
   }
   line(planet, "Rim", ellipse({0, 0}, r, r), 3, eng::Palette::pale, order + 2, true);
 }

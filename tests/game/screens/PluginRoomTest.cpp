@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -289,6 +291,31 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
   EXPECT_EQ(Room::hand(), "");
   EXPECT_EQ(energy->Value(), before + ember::RAM::RECYCLE_ENEGRY + copy->RecycleValue());
   ember::EventBus::RemoveListener<ember::EnergyChangeEvent>(ember::Listener::Of<&Counter::On>(&counter));
+}
+
+// Wherever the finger rests, the hover window stays inside the view: up and right where it fits,
+// turned to the left or below near the right and top edges.
+TEST(PluginRoom, TheInfoWindowStaysInsideTheViewAtEveryEdge) {
+  Room s;
+  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.get();
+  cursor->ShowInfo("a description long enough to need the whole window");
+  const eng::Camera* camera = eng::Camera::main();
+  const eng::Vec3 c = camera->object().position();
+  const float halfH = camera->orthographicSize, halfW = halfH * 1920.0f / 1080.0f;
+  const auto* frame = cursor->window->getComponent<eng::FrameRenderer>();
+  ASSERT_NE(frame, nullptr);
+  for (const eng::Vec2 at : {eng::Vec2{0.97f, 0.97f}, eng::Vec2{0.97f, -0.97f}, eng::Vec2{-0.97f, 0.97f},
+                             eng::Vec2{-0.97f, -0.97f}, eng::Vec2{0, 0}}) {
+    SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+    s.press(c + eng::Vec3{at.x * halfW, at.y * halfH, 0});
+    const eng::Vec3 w = cursor->window->position();
+    EXPECT_LE(w.x + frame->size.x / 2, c.x + halfW + 1e-3f);
+    EXPECT_GE(w.x - frame->size.x / 2, c.x - halfW - 1e-3f);
+    EXPECT_LE(w.y + frame->size.y / 2, c.y + halfH + 1e-3f);
+    EXPECT_GE(w.y - frame->size.y / 2, c.y - halfH - 1e-3f);
+    s.release();
+    cursor->ShowInfo("again");
+  }
 }
 
 TEST(PluginRoom, TheInfoWindowShowsTheDescriptionOverABlockOrAFilledSlot) {
