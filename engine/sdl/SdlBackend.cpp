@@ -2,6 +2,7 @@
 
 #include "engine/sdl/SdlBackend.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Pointer.h"
@@ -126,7 +127,8 @@ void SdlBackend::draw(World& world) {
 void SdlBackend::pace(int targetFps) {
   if (targetFps <= 0) return;
   using Clock = std::chrono::steady_clock;
-  const bool resting = m_stillFrames >= kRestAfterFrames && targetFps > kRestFps;
+  const bool asked = App::takeFullFrameRateRequest();  // timed steps count frames even when nothing moves
+  const bool resting = !asked && m_stillFrames >= kRestAfterFrames && targetFps > kRestFps;
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(1.0 / (resting ? kRestFps : targetFps)));
   const Clock::time_point now = Clock::now();
