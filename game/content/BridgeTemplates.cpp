@@ -20,6 +20,7 @@
 #include "game/content/ChromeTemplates.h"
 #include "game/content/ScreenDrawing.h"
 #include "game/run/RAM.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/NavigationController.h"
 #include "game/screens/SimUI_Button_Planet.h"
 #include "game/ui/ContentRatio.h"
@@ -240,6 +241,17 @@ eng::Object* buildBridge(eng::Object* parent) {
   eng::Object* cards = at("CardLayout", root, kCardCentre);
   auto* search = button(root, "BTN_Search", "搜索", {1249, 782}, {302, 146}, false);
   auto* travel = button(root, "BTN_Travel", "跃迁 »", {1660, 782}, {481, 146}, true);
+  // The look of a button whose tap would do nothing: a search with a card shown or during a
+  // replay, a travel during a replay.
+  const auto replaying = [] {
+    const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+    return data && data->IsLinkRunning;
+  };
+  draw::dimWhile(&search->object(), [replaying] {
+    const NavigationController* nav = NavigationController::Instance();
+    return replaying() || (nav && !nav->Cards.empty() && nav->Cards[0]);
+  });
+  draw::dimWhile(&travel->object(), replaying);
 
   // The travel: the planet falls away to a point, then the next one rises into the sight.
   auto* travelFx = root->addComponent<eng::FeedbackPlayer>("FBs_Travel");

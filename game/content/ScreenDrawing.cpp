@@ -2,7 +2,9 @@
 
 #include "game/content/ScreenDrawing.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
@@ -121,6 +123,64 @@ void wirePlanet(eng::Object* parent, float r, int order) {
     line(planet, "Parallel", insideRim(std::move(arc)), 1.5f, grid, order + 1);
   }
   line(planet, "Rim", ellipse({0, 0}, r, r), 3, eng::Palette::pale, order + 2, true);
+}
+
+namespace {
+
+// Fades the frames and texts of its object's tree while its test holds; restores them after.
+class DimWhile final : public eng::Component {
+ public:
+  std::function<bool()> cannotAct;
+
+ protected:
+  void onLateUpdate() override {
+    const bool dim = cannotAct && cannotAct();
+    if (dim == _dimmed) return;
+    _dimmed = dim;
+    if (dim) {
+      _frames.clear();
+      _texts.clear();
+      collect(&object());
+      for (auto& [frame, line, fill] : _frames) {
+        frame->lineColor = line.withAlpha(line.a * kDimmedAlpha);
+        frame->fillColor = fill.withAlpha(fill.a * kDimmedAlpha);
+      }
+      for (auto& [text, color] : _texts) text->color = color.withAlpha(color.a * kDimmedAlpha);
+      return;
+    }
+    for (auto& [frame, line, fill] : _frames)
+      if (frame) {
+        frame->lineColor = line;
+        frame->fillColor = fill;
+      }
+    for (auto& [text, color] : _texts)
+      if (text) text->color = color;
+  }
+
+ private:
+  void collect(eng::Object* o) {
+    if (auto* f = o->getComponent<eng::FrameRenderer>()) _frames.push_back({f, f->lineColor, f->fillColor});
+    if (auto* t = o->getComponent<eng::TextRenderer>()) _texts.push_back({t, t->color});
+    for (eng::Object* child : o->children()) collect(child);
+  }
+
+  struct FrameColours {
+    eng::Ref<eng::FrameRenderer> frame;
+    eng::Color line, fill;
+  };
+  struct TextColour {
+    eng::Ref<eng::TextRenderer> text;
+    eng::Color color;
+  };
+  bool _dimmed = false;
+  std::vector<FrameColours> _frames;
+  std::vector<TextColour> _texts;
+};
+
+}  // namespace
+
+void dimWhile(eng::Object* control, std::function<bool()> cannotAct) {
+  control->addComponent<DimWhile>()->cannotAct = std::move(cannotAct);
 }
 
 void starfield(eng::Object* parent, eng::Vec2 size, int count, unsigned seed, int order) {

@@ -13,6 +13,7 @@
 #include "game/content/ChromeTemplates.h"
 #include "game/content/ScreenDrawing.h"
 #include "game/flow/RunStart.h"
+#include "game/platform/LinkOpener.h"
 #include "game/run/RAM.h"
 #include "game/screens/HintMgr.h"
 #include "game/screens/MainMenuPage.h"
@@ -93,6 +94,8 @@ eng::Object* buildMainMenu(eng::Object* parent) {
   auto* quit = button(look, "BTN_Quit", "退出", {399, 683}, {521, 126}, 48, false);
   auto* community = button(look, "BTN_Community", "社区", {564, 806}, {191, 102}, 36, false);
   community->object().addComponent<QQGroupButton>()->GroupNumber = std::string(kCommunityGroup);
+  // Without a group set at build time the button opens nothing: it looks it.
+  draw::dimWhile(&community->object(), [] { return !LinkOpener::IsCommunityGroupNumber(kCommunityGroup); });
 
   // The story toggle: a box with a check mark and its label; the whole row takes the tap.
   eng::Object* toggleRoot = draw::at("TutorialToggle", look, {167, 806});

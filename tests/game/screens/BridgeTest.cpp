@@ -224,6 +224,30 @@ TEST(Bridge, ShotWithAFourDigitFare) {
   views_test::saveShot(s, dir, "bridge-deep.png");
 }
 
+// Buttons whose tap would do nothing look it: the search with a card shown, the search and the
+// travel during a replay; with the slot empty the search looks ready again.
+TEST(Bridge, SearchAndTravelLookDimmedWhileTheyCannotAct) {
+  Bridge s;
+  cardCosting(s, 1, 300);
+  s.frames(2);
+  auto label = [](const char* button) {
+    return eng::find(button)->findChild("Label")->getComponent<eng::TextRenderer>()->color.a;
+  };
+  const float travelReady = label("BTN_Travel");
+  EXPECT_LT(label("BTN_Search"), travelReady) << "a card is shown";
+  nav().CleanCards();
+  s.frames(2);
+  const float searchReady = label("BTN_Search");
+  EXPECT_GT(searchReady, 0.9f);
+  ember::RuntimeDataMgr::Instance()->IsLinkRunning = true;
+  s.frames(2);
+  EXPECT_LT(label("BTN_Search"), searchReady);
+  EXPECT_LT(label("BTN_Travel"), travelReady);
+  ember::RuntimeDataMgr::Instance()->IsLinkRunning = false;
+  s.frames(2);
+  EXPECT_EQ(label("BTN_Travel"), travelReady) << "the look comes back as it was";
+}
+
 TEST(Bridge, ShotWithACard) {
   const char* dir = std::getenv("EMBER_SHOT_DIR");
   if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";

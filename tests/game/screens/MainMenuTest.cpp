@@ -17,6 +17,7 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/LinkOpener.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
@@ -94,6 +95,18 @@ TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondP
   EXPECT_EQ(nowLevel(), ember::Mgr::LevelManager()->GetLevelsInDeep(1).front());
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
   EXPECT_FALSE(views_test::windowShown()) << "no story and no explanation with the tutorial off";
+}
+
+// Without a group number set at build time the community button opens nothing, and looks dimmed.
+TEST(MainMenu, TheCommunityButtonLooksDimmedWithoutAGroup) {
+  MenuScene s(true);
+  s.frames(2);
+  eng::Object* button = eng::find("BTN_Community");
+  ASSERT_NE(button, nullptr);
+  const bool hasGroup =
+      ember::LinkOpener::IsCommunityGroupNumber(button->getComponent<ember::QQGroupButton>()->GroupNumber);
+  const float alpha = button->findChild("Label")->getComponent<eng::TextRenderer>()->color.a;
+  EXPECT_EQ(alpha < 0.5f, !hasGroup);
 }
 
 TEST(MainMenu, TheChromeAndTheGamePagesAreOutOfReachBehindTheMenu) {
