@@ -60,7 +60,7 @@ constexpr float kIconLine = 4.5f;
 constexpr eng::Color kTabLine = Palette::mid.withAlpha(0.6f);
 constexpr eng::Color kWindowLine = Palette::rgb(110, 160, 120);
 constexpr eng::Color kWindowFill = Palette::rgb(4, 25, 10);
-constexpr float kWindowTextMargin = 24;  // layout pixels between the message and the frame, above and below
+constexpr float kWindowTextMargin = 34;  // layout pixels between the message and the frame, above and below
 constexpr eng::Color kVeil = Palette::background.withAlpha(0.86f);
 
 // Sorting orders in the default layer: the reactor's frames and balls are below 10, the cursor at 200.

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/sdl/SdlImageLoader.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/EventBus.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,23 @@ TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
   debug->EnterLevel();
   EXPECT_TRUE(s.game().logContains("no such level"));
   EXPECT_EQ(nowLevel(), level);
+}
+
+// The menu under the story window at its fourth text, for review beside the design.
+TEST(MainMenu, ShotOfTheFourthStoryText) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
+  eng::installSdlImageLoader();
+  MenuScene s(/*tutorial=*/true);
+  views_test::useShippedTables();
+  s.tapObject("BTN_Start");
+  views_test::settleAll(s);
+  for (int i = 0; i < 3 && views_test::windowShown(); ++i) {
+    s.tapObject("WindowMgr");
+    views_test::settleAll(s);
+  }
+  s.frames(30);
+  views_test::saveShot(s, dir, "menu-story-4.png");
 }
 
 }  // namespace
