@@ -49,12 +49,14 @@ constexpr eng::Vec2 kInfoSize{15.2f, 3.0f};
 constexpr float kInfoTextSize = 28.0f / kWorldPixelsPerUnit;
 constexpr float kInfoPadding = 0.45f;
 
-// Keeps a hover window inside the camera's view: up and right of the finger where it fits,
-// turned to the left or below the finger where it would leave the view, then held inside it.
+// Keeps a hover window inside the camera's view and out of the energy bar's band along its top:
+// up and right of the finger where it fits, turned to the left or below the finger where it would
+// leave that area, then held inside it.
 class StayInView final : public eng::Component {
  public:
-  eng::Vec2 offset;    // from the finger, where it fits
-  eng::Vec2 halfSize;  // the window's half extent, world units
+  eng::Vec2 offset;                                     // from the finger, where it fits
+  eng::Vec2 halfSize;                                   // the window's half extent, world units
+  float topReserve = kTopBandPx / kWorldPixelsPerUnit;  // the band along the top it leaves free
 
  protected:
   void onLateUpdate() override {
@@ -68,16 +70,18 @@ class StayInView final : public eng::Component {
       object().setLocalPosition({offset.x, offset.y, object().localPosition().z});
       return;
     }
+    const float top = c.y + halfH - topReserve;
     float x = p.x + offset.x, y = p.y + offset.y;
     if (x + halfSize.x > c.x + halfW) x = p.x - offset.x;
-    if (y + halfSize.y > c.y + halfH) y = p.y - offset.y;
+    if (y + halfSize.y > top) y = p.y - offset.y;
     x = std::clamp(x, c.x - halfW + halfSize.x, std::max(c.x - halfW + halfSize.x, c.x + halfW - halfSize.x));
-    y = std::clamp(y, c.y - halfH + halfSize.y, std::max(c.y - halfH + halfSize.y, c.y + halfH - halfSize.y));
+    y = std::clamp(y, c.y - halfH + halfSize.y, std::max(c.y - halfH + halfSize.y, top - halfSize.y));
     object().setPosition({x, y, object().position().z});
   }
 
  private:
   static constexpr float kLayoutAspect = 1920.0f / 1080.0f;
+  static constexpr float kTopBandPx = 100;  // the energy bar and its number
 };
 
 // The over-a-control marks, drawn once: pale with a soft edge, transparent elsewhere.
