@@ -3,8 +3,11 @@
 // as a window of that size shows it). The scene is the one `play` would show unless named;
 // --level shoots the game scene with that level entered, --react N frames into its reaction
 // (--settle: N frames after its replay has ended), --page NAME on that page, --lose after a loss.
+// The terminal gets the picture's line and the log's warnings and errors; plain log lines (the
+// bus's start and end among them) stay in the log.
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/window/WindowLayer.h"
 
@@ -21,6 +24,27 @@ namespace {
 
 constexpr long long kSettleFrameCap = 200000;  // about 28 minutes of replay at 120 frames a second
 constexpr long long kDefaultFrames = 3;        // start hooks run in frame 1; a few frames settle the picture
+
+// While a shot runs, only what went wrong reaches the terminal.
+class QuietLog {
+ public:
+  QuietLog()
+      : m_id(eng::Log::addListener([](const std::string& text, const std::string&, eng::LogKind kind) {
+          if (kind != eng::LogKind::Log)
+            std::fprintf(stderr, "%s: %s\n", std::string(eng::logKindName(kind)).c_str(), text.c_str());
+        })) {
+    eng::Log::setEcho(false);
+  }
+  ~QuietLog() {
+    eng::Log::setEcho(true);
+    eng::Log::removeListener(m_id);
+  }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+
+ private:
+  int m_id;
+};
 
 int shot(std::span<const std::string> args) {
   const std::string usage =
@@ -85,6 +109,7 @@ int shot(std::span<const std::string> args) {
     return 1;
   }
   eng::PictureBackend& offscreen = *backend;
+  const QuietLog quiet;  // outlives the world: the bus's end is logged as it goes
   eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
   app::setUpScene(world, options, /*privateData=*/true);
   if (settle) app::runUntilReplayEnds(world, kSettleFrameCap);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 
 #include <cstdlib>
+#include <utility>
 
 #ifndef ENG_APP_VERSION
 #define ENG_APP_VERSION "0.0.0"
@@ -17,6 +18,10 @@ namespace {
 std::filesystem::path& dataFolderOverride() {
   static std::filesystem::path p;
   return p;
+}
+bool& fullFrameRateAsked() {
+  static bool asked = false;
+  return asked;
 }
 }  // namespace
 
@@ -37,6 +42,10 @@ void setDataFolder(std::filesystem::path folder) {
   dataFolderOverride() = std::move(folder);
   Prefs::reload();
 }
+
+void keepFullFrameRate() { fullFrameRateAsked() = true; }
+
+bool takeFullFrameRateRequest() { return std::exchange(fullFrameRateAsked(), false); }
 
 void run(World& w, std::uint64_t maxFrames) {
   for (std::uint64_t n = 0; !w.backend().quitRequested() && (maxFrames == 0 || n < maxFrames); ++n) w.runFrame();

@@ -16,5 +16,11 @@ std::filesystem::path dataFolder();  // EMBERARK_DATA, else $XDG_DATA_HOME/ember
 void setDataFolder(std::filesystem::path folder);
 // Runs frames on the world until its backend reports a quit; maxFrames 0 = no limit.
 void run(World& world, std::uint64_t maxFrames = 0);
+
+// A resting window (nothing new on screen for a while) slows its frames down; whatever counts
+// frames while nothing shows (a queue of timed steps) asks for the full rate for the next frame.
+// The backend takes the request once a frame. Main thread.
+void keepFullFrameRate();
+bool takeFullFrameRateRequest();
 }  // namespace App
 }  // namespace eng

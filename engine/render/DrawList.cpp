@@ -1,6 +1,8 @@
-// DrawList: quad helpers shared by every emitter.
+// DrawList: quad helpers shared by every emitter, and the test whether two frames look the same.
 
 #include "engine/render/DrawList.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -16,6 +18,23 @@ void DrawCommand::addQuad(const Vec2 (&corners)[4], Color color, Vec2 uvMin, Vec
 void DrawCommand::addRect(float x, float y, float w, float h, Color color) {
   const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
   addQuad(corners, color);
+}
+
+namespace {
+bool sameVertex(const Vertex& a, const Vertex& b) {
+  return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
+
+}  // namespace
+
+bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return a.image == b.image && a.blend == b.blend && a.indices == b.indices &&
+         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
+}
+
+bool sameDrawing(const DrawList& a, const DrawList& b) {
+  return a.size == b.size && a.background == b.background &&
+         std::equal(a.commands.begin(), a.commands.end(), b.commands.begin(), b.commands.end(), sameCommand);
 }
 
 }  // namespace eng

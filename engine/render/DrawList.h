@@ -45,4 +45,10 @@ struct DrawList {
   std::vector<DrawCommand> commands;
 };
 
+// Whether the two lists put the same pixels on screen: same size, background and commands
+// (triangles, colours, uv, image and blend). The emitting object is not compared. An image grown
+// in place counts as the same: it never changes where it was drawn.
+bool sameDrawing(const DrawList& a, const DrawList& b);
+bool sameCommand(const DrawCommand& a, const DrawCommand& b);  // the same, for one command
+
 }  // namespace eng

@@ -13,6 +13,7 @@ struct Letterbox {
   Vec2 offset;      // window pixels from the window's top-left to the layout's
 
   static Letterbox fit(Vec2 layout, Vec2 window);
+  friend constexpr bool operator==(Letterbox, Letterbox) = default;
   Vec2 toWindow(Vec2 layout) const { return layout * scale + offset; }
   Vec2 toLayout(Vec2 window) const { return (window - offset) / scale; }
 };

@@ -2,17 +2,23 @@
 
 #include "engine/sdl/SdlBackend.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Pointer.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlImageLoader.h"
 
+#include <thread>
+
 namespace eng {
 
 namespace {
-constexpr Uint64 kSpinMicroseconds = 1500;        // sleep until this close to the deadline, then spin
 constexpr double kFirstFrameSeconds = 1.0 / 120;  // the first frame has no previous one to measure from
+// After this many frames in a row that showed nothing new (67 ms) the page is at rest: frames then come at
+// the rest rate, and any event (a touch, a key, the window) starts the next one at once.
+constexpr std::uint64_t kRestAfterFrames = 8;
+constexpr int kRestFps = 20;
 }  // namespace
 
 SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options)), m_input(m_options.layout) {
@@ -47,7 +53,8 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options))
     throw std::runtime_error("no renderer for the window (SDL: " + why + ")");
   }
   m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
-  m_start = m_lastFrame = m_nextDeadline = SDL_GetPerformanceCounter();
+  m_start = m_lastFrame = SDL_GetPerformanceCounter();
+  m_nextDeadline = std::chrono::steady_clock::now();
 }
 
 SdlBackend::~SdlBackend() {
@@ -86,6 +93,9 @@ void SdlBackend::pollInput(InputState& state) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
+    // What the window showed may be gone or the wrong size: the next frame is drawn anew.
+    if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED) m_redraw = true;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) m_redraw = true;
     m_input.handle(e);
   }
   m_input.snapshot(state);
@@ -96,21 +106,41 @@ void SdlBackend::draw(World& world) {
     m_pointerShown = Pointer::visible();
     SDL_ShowCursor(m_pointerShown ? SDL_ENABLE : SDL_DISABLE);
   }
-  m_renderer->draw(buildDrawList(world, m_options.layout), currentView().box);
+  DrawList list = buildDrawList(world, m_options.layout);
+  const Letterbox box = currentView().box;
+  // A still page is not drawn again: the window keeps showing the last frame presented.
+  if (!m_redraw && m_presentedFrames > 0 && box == m_presentedBox && m_renderer->samePicture(m_presented, list, box)) {
+    ++m_stillFrames;
+    return;
+  }
+  m_stillFrames = 0;
+  m_renderer->draw(list, box);
   SDL_RenderPresent(m_sdlRenderer);
+  m_presented = std::move(list);
+  m_presentedBox = box;
+  m_redraw = false;
+  ++m_presentedFrames;
 }
 
+// Sleeps to an absolute deadline, one period after the last: no spinning, and no drift from the
+// time the frame itself took. At rest the period is the rest rate's and an event ends the wait.
 void SdlBackend::pace(int targetFps) {
   if (targetFps <= 0) return;
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  const Uint64 period = freq / static_cast<Uint64>(targetFps);
-  Uint64 now = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  const bool asked = App::takeFullFrameRateRequest();  // timed steps count frames even when nothing moves
+  const bool resting = !asked && m_stillFrames >= kRestAfterFrames && targetFps > kRestFps;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / (resting ? kRestFps : targetFps)));
+  const Clock::time_point now = Clock::now();
   m_nextDeadline += period;
   if (now > m_nextDeadline + period) m_nextDeadline = now;  // fell far behind: start counting again
-  for (now = SDL_GetPerformanceCounter(); now < m_nextDeadline; now = SDL_GetPerformanceCounter()) {
-    const Uint64 leftMicros = (m_nextDeadline - now) * 1000000 / freq;
-    if (leftMicros > kSpinMicroseconds) SDL_Delay(static_cast<Uint32>((leftMicros - kSpinMicroseconds) / 1000));
+  if (!resting) {
+    std::this_thread::sleep_until(m_nextDeadline);
+    return;
   }
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextDeadline - now).count();
+  if (left > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1)
+    m_nextDeadline = Clock::now();  // woken by an event: its frame starts now
 }
 
 void SdlBackend::openURL(const std::string& url) {

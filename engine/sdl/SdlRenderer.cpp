@@ -53,7 +53,43 @@ bool drawnAsRects(const DrawCommand& cmd) {
     if (!alignedOneColour(&cmd.vertices[q * 4])) return false;
   return true;
 }
+
+// The whole pixels a translucent rect is copied to (the solid-texture path of drawAsRects).
+SDL_Rect copiedPixels(const Vertex* v, Letterbox box) {
+  const Vec2 a = box.toWindow(v[0].position), c = box.toWindow(v[2].position);
+  return SDL_Rect{static_cast<int>(std::min(a.x, c.x)), static_cast<int>(std::min(a.y, c.y)),
+                  static_cast<int>(std::fabs(c.x - a.x)), static_cast<int>(std::fabs(c.y - a.y))};
+}
+
+// Two commands drawn as translucent untextured rects over the same whole pixels in the same colours.
+bool sameTranslucentRects(const DrawCommand& a, const DrawCommand& b, Letterbox box) {
+  if (a.image || b.image || a.blend != b.blend || a.indices != b.indices || a.vertices.size() != b.vertices.size() ||
+      !drawnAsRects(a) || !drawnAsRects(b))
+    return false;
+  for (std::size_t q = 0; q < a.vertices.size() / 4; ++q) {
+    const Vertex* va = &a.vertices[q * 4];
+    const Vertex* vb = &b.vertices[q * 4];
+    if (!(va[0].color == vb[0].color) || sdlColor(va[0].color).a == 255) return false;
+    const SDL_Rect ra = copiedPixels(va, box), rb = copiedPixels(vb, box);
+    if (ra.x != rb.x || ra.y != rb.y || ra.w != rb.w || ra.h != rb.h) return false;
+    if (ra.w * ra.h > SdlRenderer::kSolidCacheMaxPixels) return false;  // filled by SDL at its own rounding
+  }
+  return true;
+}
 }  // namespace
+
+bool SdlRenderer::samePicture(const DrawList& before, const DrawList& now, Letterbox box) const {
+  if (!(before.size == now.size) || !(before.background == now.background) ||
+      before.commands.size() != now.commands.size())
+    return false;
+  for (std::size_t i = 0; i < now.commands.size(); ++i) {
+    const DrawCommand& a = before.commands[i];
+    const DrawCommand& b = now.commands[i];
+    // Blending in place rounds its own way: only the texture path's pixels are known here.
+    if (!sameCommand(a, b) && (m_target || !sameTranslucentRects(a, b, box))) return false;
+  }
+  return true;
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget) : m_renderer(renderer) {
   if (softwareTarget && softwareTarget->format->format == SDL_PIXELFORMAT_ARGB8888) m_target = softwareTarget;

@@ -41,6 +41,11 @@ class SdlRenderer {
   static constexpr int kSolidCacheMaxPixels = 1920 * 8;
 
   void draw(const DrawList& list, Letterbox box);
+  // Whether drawing `now` would put the same pixels on screen as drawing `before` did, both
+  // through `box`: the same lists (sameDrawing), except that translucent fills drawn as rects
+  // count as the same when they cover the same whole pixels (a scan line crawling by a fraction
+  // of a pixel changes nothing until it crosses one).
+  bool samePicture(const DrawList& before, const DrawList& now, Letterbox box) const;
   int textureCount() const { return static_cast<int>(m_textures.size() + m_tinted.size() + m_solids.size()); }
 
  private:

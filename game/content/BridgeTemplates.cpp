@@ -15,10 +15,12 @@
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/text/TextRenderer.h"
 
 #include "game/content/ChromeTemplates.h"
 #include "game/content/ScreenDrawing.h"
 #include "game/run/RAM.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/NavigationController.h"
 #include "game/screens/SimUI_Button_Planet.h"
 #include "game/ui/ContentRatio.h"
@@ -49,6 +51,9 @@ constexpr float kCardLeft = -358, kCardRight = 360;
 constexpr float kRowFirstY = -110, kRowPitch = 76;  // room for four rows above the cost
 constexpr float kBarLeft = -209, kBarRight = 230, kBarHeight = 34;
 constexpr float kBallsX = -300, kBallsHeight = 34;
+constexpr float kCountEm = 26;
+constexpr float kBoltSize = 70,
+                kBoltGap = 6;  // the fare's lightning, left of its number  // "×2400" fits between one ball and the bar
 
 // --- timings, seconds of scaled time
 constexpr float kShowSeconds = 0.2f;
@@ -93,6 +98,10 @@ eng::Object* buildRow(eng::Object* parent) {
   auto* sr = balls->addComponent<eng::SpriteRenderer>();
   sr->sortingOrder = kOrder + 4;
   ratio->SR = sr;
+  // A pile past three balls: one ball and its count, between the ball and the bar.
+  auto* count = draw::text(row, "Count", "", kCountEm, Palette::pale, kOrder + 4, eng::HAlign::Left);
+  count->object().setLocalPosition(localPx(kBallsX + kBallsHeight / 2 + 4, 0));
+  ratio->Count = count;
 
   const float width = kBarRight - kBarLeft;
   draw::frame(at("Track", row, {960 + (kBarLeft + kBarRight) / 2, 540}), {width, kBarHeight}, {0, 0, 0, 0},
@@ -120,6 +129,22 @@ eng::Object* buildRow(eng::Object* parent) {
 
 // --- the planet card
 
+// Keeps an icon a gap left of a right-aligned number, however wide the number is.
+class StayLeftOfText final : public eng::Component {
+ public:
+  eng::Ref<eng::TextRenderer> text;
+  float gap = 0;        // world units between the icon's right edge and the text
+  float halfWidth = 0;  // the icon's half width, world units
+
+ protected:
+  void onLateUpdate() override {
+    if (!text) return;
+    const float left = text->object().localPosition().x - text->layout().width * text->object().localScale().x;
+    const eng::Vec3 at = object().localPosition();
+    object().setLocalPosition({left - gap - halfWidth, at.y, at.z});
+  }
+};
+
 eng::Object* buildCard(eng::Object* parent) {
   eng::Object* card = eng::createObject("PlanetCard", parent);
   draw::frame(card, kCardSize, Palette::pale.withAlpha(0.85f), Palette::panel, kOrder, kTwoCuts, 22, 2.5f);
@@ -140,11 +165,15 @@ eng::Object* buildCard(eng::Object* parent) {
 
   auto* costLabel = draw::text(card, "CostLabel", "跃迁消耗", 38, Palette::bright, kOrder + 4, eng::HAlign::Left);
   costLabel->object().setLocalPosition(localPx(kCardLeft, 220));
-  auto* bolt = draw::sprite(card, "Bolt", "Image/Icons/bolt", 70, Palette::pale, kOrder + 4);
+  auto* bolt = draw::sprite(card, "Bolt", "Image/Icons/bolt", kBoltSize, Palette::pale, kOrder + 4);
   bolt->object().setLocalPosition(localPx(170, 220));
   auto* cost = draw::text(card, "Cost", "", 80, Palette::pale, kOrder + 4, eng::HAlign::Right);
   cost->bold = true;
   cost->object().setLocalPosition(localPx(kCardRight, 216));
+  auto* beside = bolt->object().addComponent<StayLeftOfText>();
+  beside->text = cost;
+  beside->gap = px(kBoltGap);
+  beside->halfWidth = px(kBoltSize / 2);
 
   // The card unfolds from its middle line when drawn.
   auto* show = card->addComponent<eng::FeedbackPlayer>("FBs_Show");
@@ -212,6 +241,17 @@ eng::Object* buildBridge(eng::Object* parent) {
   eng::Object* cards = at("CardLayout", root, kCardCentre);
   auto* search = button(root, "BTN_Search", "搜索", {1249, 782}, {302, 146}, false);
   auto* travel = button(root, "BTN_Travel", "跃迁 »", {1660, 782}, {481, 146}, true);
+  // The look of a button whose tap would do nothing: a search with a card shown or during a
+  // replay, a travel during a replay.
+  const auto replaying = [] {
+    const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+    return data && data->IsLinkRunning;
+  };
+  draw::dimWhile(&search->object(), [replaying] {
+    const NavigationController* nav = NavigationController::Instance();
+    return replaying() || (nav && !nav->Cards.empty() && nav->Cards[0]);
+  });
+  draw::dimWhile(&travel->object(), replaying);
 
   // The travel: the planet falls away to a point, then the next one rises into the sight.
   auto* travelFx = root->addComponent<eng::FeedbackPlayer>("FBs_Travel");

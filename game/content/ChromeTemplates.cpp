@@ -3,8 +3,10 @@
 
 #include "game/content/ChromeTemplates.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackEvent.h"
@@ -33,6 +35,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +61,7 @@ constexpr float kIconLine = 4.5f;
 constexpr eng::Color kTabLine = Palette::mid.withAlpha(0.6f);
 constexpr eng::Color kWindowLine = Palette::rgb(110, 160, 120);
 constexpr eng::Color kWindowFill = Palette::rgb(4, 25, 10);
+constexpr float kWindowTextMargin = 34;  // layout pixels between the message and the frame, above and below
 constexpr eng::Color kVeil = Palette::background.withAlpha(0.86f);
 
 // Sorting orders in the default layer: the reactor's frames and balls are below 10, the cursor at 200.
@@ -209,6 +213,28 @@ eng::Object* buildTabs(eng::Object* parent) {
 
 // --- the message window: the bottom panel's frame lit, the reactor icon, the text and the mark
 
+// Shrinks a wrapped text, in steps, until it stands inside a height, so a long text keeps a margin
+// to its frame; each new text starts again from the full size.
+class FitTextHeight final : public eng::Component {
+ public:
+  eng::Ref<eng::TextRenderer> text;
+  float fullSize = 0;   // world units per em
+  float maxHeight = 0;  // world units
+
+ protected:
+  void onLateUpdate() override {
+    if (!text || text->text == _fitted) return;
+    _fitted = text->text;
+    text->size = fullSize;
+    while (text->preferredHeight(text->boxWidth) > maxHeight && text->size > fullSize * kSmallest) text->size *= kStep;
+  }
+
+ private:
+  static constexpr float kStep = 0.94f;
+  static constexpr float kSmallest = 0.6f;
+  std::string _fitted;
+};
+
 eng::Object* buildWindow(eng::Object* parent) {
   eng::Object* root = eng::createObject("WindowMgr", parent);
   root->setLocalPosition(WorldAtLayoutPixel(kBottomPanelCenterPx.x, kBottomPanelCenterPx.y));
@@ -224,6 +250,10 @@ eng::Object* buildWindow(eng::Object* parent) {
   auto* text = addText(look, "Content", "", kLabelEm, Palette::pale, kOrderWindow + 1, eng::HAlign::Left);
   text->object().setLocalPosition({px(left + 196), px(2)});
   text->boxWidth = px(1180);
+  auto* fit = look->addComponent<FitTextHeight>();
+  fit->text = text;
+  fit->fullSize = text->size;
+  fit->maxHeight = px(kBottomPanelSizePx.y - 2 * kWindowTextMargin);
   auto* mark = addText(look, "Mark", "▼", 24, Palette::pale, kOrderWindow + 1);
   mark->object().setLocalPosition({px(kBottomPanelSizePx.x / 2 - 44), px(-62)});
 

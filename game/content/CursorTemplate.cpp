@@ -3,10 +3,13 @@
 
 #include "game/content/CursorTemplate.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionLayers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
@@ -45,6 +48,41 @@ constexpr eng::Vec2 kInfoOffset{2.4f, 4.2f};
 constexpr eng::Vec2 kInfoSize{15.2f, 3.0f};
 constexpr float kInfoTextSize = 28.0f / kWorldPixelsPerUnit;
 constexpr float kInfoPadding = 0.45f;
+
+// Keeps a hover window inside the camera's view and out of the energy bar's band along its top:
+// up and right of the finger where it fits, turned to the left or below the finger where it would
+// leave that area, then held inside it.
+class StayInView final : public eng::Component {
+ public:
+  eng::Vec2 offset;                                     // from the finger, where it fits
+  eng::Vec2 halfSize;                                   // the window's half extent, world units
+  float topReserve = kTopBandPx / kWorldPixelsPerUnit;  // the band along the top it leaves free
+
+ protected:
+  void onLateUpdate() override {
+    const eng::Camera* camera = eng::Camera::main();
+    const eng::Object* finger = object().parent();
+    if (!camera || !finger) return;
+    const eng::Vec3 c = camera->object().position();
+    const float halfH = camera->orthographicSize, halfW = halfH * kLayoutAspect;
+    const eng::Vec3 p = finger->position();
+    if (std::abs(p.x - c.x) > halfW || std::abs(p.y - c.y) > halfH) {  // parked away from the view: stay with it
+      object().setLocalPosition({offset.x, offset.y, object().localPosition().z});
+      return;
+    }
+    const float top = c.y + halfH - topReserve;
+    float x = p.x + offset.x, y = p.y + offset.y;
+    if (x + halfSize.x > c.x + halfW) x = p.x - offset.x;
+    if (y + halfSize.y > top) y = p.y - offset.y;
+    x = std::clamp(x, c.x - halfW + halfSize.x, std::max(c.x - halfW + halfSize.x, c.x + halfW - halfSize.x));
+    y = std::clamp(y, c.y - halfH + halfSize.y, std::max(c.y - halfH + halfSize.y, top - halfSize.y));
+    object().setPosition({x, y, object().position().z});
+  }
+
+ private:
+  static constexpr float kLayoutAspect = 1920.0f / 1080.0f;
+  static constexpr float kTopBandPx = 100;  // the energy bar and its number
+};
 
 // The over-a-control marks, drawn once: pale with a soft edge, transparent elsewhere.
 std::shared_ptr<const eng::Sprite> controlMarks() {
@@ -87,6 +125,9 @@ eng::Object* buildCursor(eng::Object* parent) {
 
   eng::Object* box = eng::createObject("Kuang", c);
   box->setLocalPosition(kNumBoxOffset);
+  auto* boxInView = box->addComponent<StayInView>();
+  boxInView->offset = kNumBoxOffset;
+  boxInView->halfSize = kNumBoxSize / 2;
   auto* frame = box->addComponent<eng::FrameRenderer>();
   frame->size = kNumBoxSize;
   frame->cut = 0.25f;
@@ -125,6 +166,9 @@ eng::Object* buildCursor(eng::Object* parent) {
   infoText->verticalAlign = eng::VAlign::Middle;
   infoText->boxWidth = kInfoSize.x - 2 * kInfoPadding;
   infoText->sortingOrder = kSortingOrder + 4;
+  auto* inView = info->addComponent<StayInView>();
+  inView->offset = kInfoOffset;
+  inView->halfSize = kInfoSize / 2;
   cursor->window = info;
   cursor->infoText = infoText;
   info->setActive(false);  // shown by ShowInfo

@@ -148,6 +148,7 @@ eng::Object* buildBlock(eng::Object* parent) {
   buy->_triggerCenter = eng::Vec2{px(kBuyPx.x), px(-kBuyPx.y)};
   buy->_triggerSize = draw::sizePx(kBuySizePx);
   buy->Price = addText(box, "Price", {0, 0}, kCountEm, Palette::pale, eng::HAlign::Center);
+  buy->Box = box;
   auto* bought = root->addComponent<eng::FeedbackPlayer>("FBs_OnCursorClick");
   pop(*bought, box, 1.1f);
   buy->FBs_OnCursorClick = bought;
@@ -166,7 +167,8 @@ eng::Object* buildTrash(eng::Object* parent, eng::Vec3 at) {
   label->text = "回收";
   auto* trash = root->addComponent<SimUI_Button_Trash>();
   trash->_triggerSize = draw::sizePx(kBlockSizePx);
-  trash->Num = addText(root, "Num", {kTrashTextDx + 28, 0}, kCountEm, Palette::warning, eng::HAlign::Center);
+  // Left-aligned after the label: a wider payout ("-2~4") grows to the right, never over it.
+  trash->Num = addText(root, "Num", {kTrashTextDx + 16, 0}, kCountEm, Palette::warning, eng::HAlign::Left);
   auto* recycled = root->addComponent<eng::FeedbackPlayer>("FBs_OnRecycle");
   pop(*recycled, root, 1.08f);
   trash->FBs_OnRecycle = recycled;

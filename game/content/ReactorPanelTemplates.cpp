@@ -29,6 +29,7 @@
 #include "game/screens/SimUI_EnergyBar.h"
 #include "game/ui/SegmentStrip.h"
 
+#include <limits>
 #include <string>
 
 namespace ember {
@@ -187,7 +188,10 @@ eng::Object* buildEnergyBar(eng::Object* parent) {
   bar->ZeroPoint = zero;
   bar->num = number;
   bar->FBs_OnChange = pop(root, "FBs_OnChange", &number->object(), 1.08f);
-  number->text = std::to_string(bar->value);
+  // Above any energy: the run's first change is drawn as a fall, at once, rather than 1.5 s after a
+  // number that was never the player's. Until then the bar shows nothing.
+  bar->value = std::numeric_limits<std::int32_t>::max();
+  number->text.clear();
   return root;
 }
 

@@ -2,7 +2,9 @@
 
 #include "game/content/ScreenDrawing.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
@@ -101,19 +103,84 @@ void wirePlanet(eng::Object* parent, float r, int order) {
   const eng::Color halo = eng::Palette::bright.withAlpha(0.07f);
   line(planet, "Halo", ellipse({0, 0}, r * 1.06f, r * 1.06f), r * 0.12f, halo, order, true);
   const eng::Color grid = eng::Palette::mid.withAlpha(0.85f);
+  // The turned and bulging grid lines would cross the rim here and there: held inside it.
+  const float inner = r - 1.5f;
+  const auto insideRim = [inner](std::vector<eng::Vec2> points) {
+    for (eng::Vec2& p : points)
+      if (const float d = std::sqrt(p.x * p.x + p.y * p.y); d > inner) p = p * (inner / d);
+    return points;
+  };
   for (int k = 1; k < 5; ++k) {  // meridians, narrowing towards the rim
     const float rx = r * std::cos(static_cast<float>(k) * std::numbers::pi_v<float> / 10);
-    line(planet, "Meridian", ellipse({0, 0}, rx, r, 3), 1.5f, grid, order + 1, true);
+    line(planet, "Meridian", insideRim(ellipse({0, 0}, rx, r, 3)), 1.5f, grid, order + 1, true);
   }
-  line(planet, "Meridian", {{0, -r}, {0, r}}, 1.5f, grid, order + 1);
+  line(planet, "Meridian", {{0, -inner}, {0, inner}}, 1.5f, grid, order + 1);
   for (int k = -3; k <= 3; ++k) {  // parallels: the front half of flat ellipses
     const float lat = static_cast<float>(k) * std::numbers::pi_v<float> / 8;
     const float rx = r * std::cos(lat);
     std::vector<eng::Vec2> arc = ellipse({0, r * std::sin(lat)}, rx, rx * 0.12f, 3);
     arc.resize(arc.size() / 2 + 1);
-    line(planet, "Parallel", arc, 1.5f, grid, order + 1);
+    line(planet, "Parallel", insideRim(std::move(arc)), 1.5f, grid, order + 1);
   }
   line(planet, "Rim", ellipse({0, 0}, r, r), 3, eng::Palette::pale, order + 2, true);
+}
+
+namespace {
+
+// Fades the frames and texts of its object's tree while its test holds; restores them after.
+class DimWhile final : public eng::Component {
+ public:
+  std::function<bool()> cannotAct;
+
+ protected:
+  void onLateUpdate() override {
+    const bool dim = cannotAct && cannotAct();
+    if (dim == _dimmed) return;
+    _dimmed = dim;
+    if (dim) {
+      _frames.clear();
+      _texts.clear();
+      collect(&object());
+      for (auto& [frame, line, fill] : _frames) {
+        frame->lineColor = line.withAlpha(line.a * kDimmedAlpha);
+        frame->fillColor = fill.withAlpha(fill.a * kDimmedAlpha);
+      }
+      for (auto& [text, color] : _texts) text->color = color.withAlpha(color.a * kDimmedAlpha);
+      return;
+    }
+    for (auto& [frame, line, fill] : _frames)
+      if (frame) {
+        frame->lineColor = line;
+        frame->fillColor = fill;
+      }
+    for (auto& [text, color] : _texts)
+      if (text) text->color = color;
+  }
+
+ private:
+  void collect(eng::Object* o) {
+    if (auto* f = o->getComponent<eng::FrameRenderer>()) _frames.push_back({f, f->lineColor, f->fillColor});
+    if (auto* t = o->getComponent<eng::TextRenderer>()) _texts.push_back({t, t->color});
+    for (eng::Object* child : o->children()) collect(child);
+  }
+
+  struct FrameColours {
+    eng::Ref<eng::FrameRenderer> frame;
+    eng::Color line, fill;
+  };
+  struct TextColour {
+    eng::Ref<eng::TextRenderer> text;
+    eng::Color color;
+  };
+  bool _dimmed = false;
+  std::vector<FrameColours> _frames;
+  std::vector<TextColour> _texts;
+};
+
+}  // namespace
+
+void dimWhile(eng::Object* control, std::function<bool()> cannotAct) {
+  control->addComponent<DimWhile>()->cannotAct = std::move(cannotAct);
 }
 
 void starfield(eng::Object* parent, eng::Vec2 size, int count, unsigned seed, int order) {

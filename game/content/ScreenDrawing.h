@@ -6,6 +6,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/text/TextRenderer.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,5 +48,10 @@ namespace ember::draw {
 void wirePlanet(eng::Object* parent, float radiusPixels, int order);
 // Faint stars scattered over a rectangle (layout pixels around the parent), the same every build.
 void starfield(eng::Object* parent, eng::Vec2 sizePixels, int count, unsigned seed, int order);
+
+// A control's look while a tap on it would do nothing: its frames and texts fade while
+// cannotAct() says so and come back as they were when it no longer does. Only the look changes.
+void dimWhile(eng::Object* control, std::function<bool()> cannotAct);
+inline constexpr float kDimmedAlpha = 0.35f;  // of each colour's own alpha
 
 }  // namespace ember::draw

@@ -13,6 +13,7 @@
 #include "game/content/ChromeTemplates.h"
 #include "game/content/ScreenDrawing.h"
 #include "game/flow/RunStart.h"
+#include "game/platform/LinkOpener.h"
 #include "game/run/RAM.h"
 #include "game/screens/HintMgr.h"
 #include "game/screens/MainMenuPage.h"
@@ -89,13 +90,15 @@ eng::Object* buildMainMenu(eng::Object* parent) {
   draw::text(draw::at("Subtitle", look, {141, 367}), "Text", "E M B E R   A R K", 46, Palette::bright, kOrder,
              eng::HAlign::Left);
 
-  auto* start = button(look, "BTN_Start", "启航", {399, 549}, {521, 141}, 56, true);
-  auto* quit = button(look, "BTN_Quit", "退出", {399, 707}, {521, 126}, 48, false);
-  auto* community = button(look, "BTN_Community", "社区", {564, 850}, {191, 102}, 36, false);
+  auto* start = button(look, "BTN_Start", "启航", {399, 529}, {521, 141}, 56, true);
+  auto* quit = button(look, "BTN_Quit", "退出", {399, 683}, {521, 126}, 48, false);
+  auto* community = button(look, "BTN_Community", "社区", {564, 806}, {191, 102}, 36, false);
   community->object().addComponent<QQGroupButton>()->GroupNumber = std::string(kCommunityGroup);
+  // Without a group set at build time the button opens nothing: it looks it.
+  draw::dimWhile(&community->object(), [] { return !LinkOpener::IsCommunityGroupNumber(kCommunityGroup); });
 
   // The story toggle: a box with a check mark and its label; the whole row takes the tap.
-  eng::Object* toggleRoot = draw::at("TutorialToggle", look, {167, 850});
+  eng::Object* toggleRoot = draw::at("TutorialToggle", look, {167, 806});
   draw::frame(toggleRoot, {50, 50}, Palette::bright, {0, 0, 0, 0}, kOrder, kTwoCuts, 8, 3);
   eng::Object* mark = eng::createObject("Check", toggleRoot);
   draw::line(mark, "Stroke", {{-13, 0}, {-4, 11}, {14, -12}}, 4, Palette::pale, kOrder + 1);

@@ -13,26 +13,60 @@
 #include "engine/core/World.h"
 #include "engine/render/Palette.h"
 
+#include "game/framework/MyLog.h"
 #include "game/platform/DialoguePanel.h"
 #include "game/platform/ExitPanel.h"
+#include "game/platform/LinkOpener.h"
 #include "game/platform/LoginPanel.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/platform/TestUIMgr.h"
 
 #include <string>
 
+#ifndef EMBER_PRIVACY_URL
+#define EMBER_PRIVACY_URL ""
+#endif
+#ifndef EMBER_TERMS_URL
+#define EMBER_TERMS_URL ""
+#endif
+
 namespace ember {
 
-const std::string_view kPrivacyPolicyText =
-    "<b>隐私政策</b>\n"
-    "欢迎登舰。开始之前，请阅读并同意<link=\"https://example.org/emberark/privacy\"><color=#8CFFA0>《隐私政策》</color>"
-    "</link>与<link=\"https://example.org/emberark/terms\"><color=#8CFFA0>《用户协议》</color></link>。\n\n"
+namespace {
+
+constexpr std::string_view kPolicyAfterLinks =
+    "。\n\n"
     "一、我们保存的信息\n本游戏在你的设备上保存游戏进度、设置与是否同意本政策的记录。这些信息只留在你的设备上。\n\n"
     "二、账号与防沉迷\n在TapTap版本中，登录与防沉迷实名认证由TapTap提供。我们只接收认证结果，不保存你的身份信息。\n\n"
     "三、日志\n为排查问题，游戏会在设备的数据目录中保留最近几次运行的日志。日志不含你的账号信息。\n\n"
     "四、权限\n本游戏不读取通讯录、位置或相册。\n\n"
     "五、联系我们\n如对本政策有疑问，可通过游戏主菜单中的社区入口联系我们。\n\n"
     "拖动右侧进度条读完本政策后，点击“同意”开始游戏；点击“不同意”将退出游戏。";
+
+// One title of the policy: a link when its address can be opened, plain text otherwise.
+std::string TitleText(std::string_view title, const std::string& url, std::string_view setting) {
+  if (LinkOpener::IsOpenable(url))
+    return "<link=\"" + url + "\"><color=#8CFFA0>" + std::string(title) + "</color></link>";
+  if (url.empty())
+    MyLog::Log("同意面板：", std::string(title), "没有设置地址（", std::string(setting), "），显示为普通文字");
+  else
+    MyLog::Warning("同意面板：", std::string(title), "的地址不是http或https地址（", std::string(setting),
+                   "），显示为普通文字");
+  return std::string(title);
+}
+
+}  // namespace
+
+ConsentLinks& ConsentLinkSettings() {
+  static ConsentLinks links{EMBER_PRIVACY_URL, EMBER_TERMS_URL};
+  return links;
+}
+
+std::string PrivacyPolicyText(const ConsentLinks& links) {
+  return "<b>隐私政策</b>\n欢迎登舰。开始之前，请阅读并同意" +
+         TitleText("《隐私政策》", links.privacy, "EMBER_PRIVACY_URL") + "与" +
+         TitleText("《用户协议》", links.terms, "EMBER_TERMS_URL") + std::string(kPolicyAfterLinks);
+}
 
 namespace {
 
@@ -110,8 +144,9 @@ eng::Object* privacyPanel(eng::Object* parent) {
   content->setAnchors({0, 1}, {1, 1});
   content->setPivot({0.5f, 1});
   content->setSizeDelta({0, 0});
-  eng::CanvasText* policy = label(stretched("Policy Text", &content->object(), 0), kPrivacyPolicyText, 34,
-                                  eng::Palette::pale, eng::HAlign::Left, eng::VAlign::Top);
+  eng::CanvasText* policy =
+      label(stretched("Policy Text", &content->object(), 0), PrivacyPolicyText(ConsentLinkSettings()), 34,
+            eng::Palette::pale, eng::HAlign::Left, eng::VAlign::Top);
 
   eng::RectTransform* track = box("Scrollbar", &viewRect->object(), {1, 1}, {-30, -280}, {24, 520});
   image(track, eng::Palette::dim);

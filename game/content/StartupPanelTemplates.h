@@ -4,12 +4,22 @@
 // dialogue. Each fills the canvas with a dim backdrop that takes the pointer from what is below.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ember {
 
-// The policy shown by the consent panel; its links carry their address as link id.
-extern const std::string_view kPrivacyPolicyText;
+// The addresses of the consent's 《隐私政策》 and 《用户协议》: settings of the build
+// (-DEMBER_PRIVACY_URL=..., -DEMBER_TERMS_URL=...), replaceable before the panel is built (tests).
+struct ConsentLinks {
+  std::string privacy;
+  std::string terms;
+};
+ConsentLinks& ConsentLinkSettings();
+
+// The policy shown by the consent panel. A title whose address is an http(s) address is a link
+// carrying it as link id; one without (unset or not http(s)) is plain text, and that is logged.
+std::string PrivacyPolicyText(const ConsentLinks& links);
 
 void RegisterStartupPanelTemplates();
 

@@ -80,23 +80,29 @@ void Module_FissionDataDisplay::onDestroy() {
   EventBus::RemoveListener<Evt_ChargeLimitChange>(Listener::Of<&Module_FissionDataDisplay::OnChargeLimitChange>(this));
 }
 
-std::int32_t Module_FissionDataDisplay::ParticlesOnBoard() {
+std::int64_t Module_FissionDataDisplay::ParticlesOnBoard() {
   const GridManager* grid = GridManager::instance();
   if (!grid) return 0;
-  std::int32_t n = 0;
-  for (const auto& [cell, view] : grid->Dict_Element) {
-    if (!view) continue;
-    for (const auto& ball : view->Balls)
-      if (ball) ++n;
-  }
+  std::int64_t n = 0;
+  for (const auto& [cell, view] : grid->Dict_Element)
+    if (view) n += view->ShownPile;
   return n;
+}
+
+// The cells' counts move in the views' own steps (flights, the clean-up), which send the panel
+// nothing: the particle line follows them here, with the counters of the last redraw.
+void Module_FissionDataDisplay::onUpdate() {
+  if (_redrawn && ParticlesOnBoard() != _shownParticles) Redraw(_shown);
 }
 
 void Module_FissionDataDisplay::UpdateDisplay(std::int32_t threshold, std::int32_t activeCount,
                                               std::int32_t maxActiveCount, EEnergyContainerState state,
                                               std::int32_t fissionCount) {
+  _shown = {threshold, activeCount, maxActiveCount, state, fissionCount};
+  _redrawn = true;
+  _shownParticles = ParticlesOnBoard();
   const std::string energy = std::to_string(FissionEnergyNow());
-  const std::string particles = std::to_string(ParticlesOnBoard());
+  const std::string particles = std::to_string(_shownParticles);
   if (T_Dis) {
     if (state == EEnergyContainerState::Idle)
       T_Dis->text = "单次裂变获能：" + energy + "\n插件激活次数：" + std::to_string(activeCount) + "/" +

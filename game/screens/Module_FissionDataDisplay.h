@@ -76,12 +76,14 @@ class Module_FissionDataDisplay final : public eng::Component {
   void OnReactionContextChange(Evt_ReactionContextChange& message);
   void OnChargeLimitChange(Evt_ChargeLimitChange& message);
 
-  // The balls the reactor's cell views hold now: the particles on the board as the replay stands.
-  static std::int32_t ParticlesOnBoard();
+  // The particles the reactor's cell views show now (ShownPile, not the balls drawn): the
+  // particles on the board as the replay stands.
+  static std::int64_t ParticlesOnBoard();
 
  protected:
   void onStart() override;    // subscribes the nine listeners ...
   void onDestroy() override;  // ... and removes them
+  void onUpdate() override;   // the particle line follows the cells between redraws
 
  private:
   struct Snapshot {
@@ -91,6 +93,9 @@ class Module_FissionDataDisplay final : public eng::Component {
     EEnergyContainerState state = EEnergyContainerState::Idle;
     std::int32_t fissionCount = 0;
   };
+  Snapshot _shown;  // the arguments of the last redraw
+  bool _redrawn = false;
+  std::int64_t _shownParticles = 0;
   Snapshot TakeSnapshot() const;
   void Redraw(const Snapshot& s) {
     UpdateDisplay(s.threshold, s.activeCount, s.maxActiveCount, s.state, s.fissionCount);

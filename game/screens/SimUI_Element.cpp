@@ -19,6 +19,7 @@
 #include "game/screens/GridManager.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ember {
@@ -69,15 +70,18 @@ void SimUI_Element::InitElements(int count, GridPos indexPos) {
   CleanBalls();
   IndexPos = indexPos;
   for (int i = 0; i < count && Balls.size() < kMaxBalls; ++i) AddBallFromNoWhere();
+  ShownPile = std::max(count, 0);
 }
 
 void SimUI_Element::AddBall(eng::Object* ball) {
   if (!ball) return;
   Balls.emplace_back(ball);
   ball->setParent(&object(), true);
+  ++ShownPile;
 }
 
 void SimUI_Element::AddBallFromNoWhere() {
+  ++ShownPile;  // counted even when no ball is drawn for it
   if (Balls.size() >= kMaxBalls) return;
   const eng::Vec3 spot = GetFreeSpot(kSpotTriesNewBall);
   eng::Object* ball = eng::Resources::instantiate(Template_Ball, &object());
@@ -94,6 +98,7 @@ void SimUI_Element::CleanBalls() {
   for (const auto& ball : Balls)
     if (ElementBall* b = BallOf(ball)) b->Pub_Fade();
   Balls.clear();
+  ShownPile = 0;
 }
 
 eng::Vec3 SimUI_Element::GetFreeSpot(int tries) const {
@@ -186,19 +191,22 @@ void SimUI_Element::OnFissionElementMove(FissionElementMoveEvent& message) {
       nullptr);
 }
 
-// The move step: the oldest ball flies to the target cell's view, or out of the reactor.
+// The move step: the oldest ball flies to the target cell's view, or out of the reactor. A pile
+// drawn capped has fewer balls than particles: its last particles move in the count alone.
 void SimUI_Element::MoveOneBall(GridPos to) {
   while (!Balls.empty() && !Balls.front()) Balls.erase(Balls.begin());  // a ball gone with its scene
+  GridManager* grid = GridManager::instance();
+  const Map* map = CurrentMap();
+  // The current map says whether the target is inside the reactor; once the level is left
+  // (no map) the grid does. Without a view there (a grid smaller than the map) the ball leaves.
+  const bool inside = map ? map->IsInElementRange(to) : true;
+  SimUI_Element* target = (grid && inside) ? grid->GetElement(to) : nullptr;
+  if (ShownPile > 0) --ShownPile;
+  if (Balls.empty() && target) ++target->ShownPile;
   if (!Balls.empty()) {
     eng::Ref<eng::Object> ball = Balls.front();
     Balls.erase(Balls.begin());
     ElementBall* flying = BallOf(ball);
-    GridManager* grid = GridManager::instance();
-    const Map* map = CurrentMap();
-    // The current map says whether the target is inside the reactor; once the level is left
-    // (no map) the grid does. Without a view there (a grid smaller than the map) the ball leaves.
-    const bool inside = map ? map->IsInElementRange(to) : true;
-    SimUI_Element* target = (grid && inside) ? grid->GetElement(to) : nullptr;
     eng::Vec3 destination;
     if (target) {
       target->AddBall(ball.get());

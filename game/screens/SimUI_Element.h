@@ -14,6 +14,7 @@
 #include "game/framework/GridPos.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ class SimUI_Element final : public eng::Component {
   std::vector<eng::Ref<eng::Object>> Balls;    // the balls of this view, oldest first
   // Up, down, right, left; read by nothing.
   std::array<GridPos, 4> FourDir = {GridPos{0, 1}, GridPos{0, -1}, GridPos{1, 0}, GridPos{-1, 0}};
+  // The particles the replay shows in this cell, balls or not: a pile above kMaxBalls is drawn
+  // capped but counted whole.
+  std::int64_t ShownPile = 0;
 
   // Resets the view to `count` balls (at most kMaxBalls) at cell indexPos: the old balls fade out.
   void InitElements(int count, GridPos indexPos);

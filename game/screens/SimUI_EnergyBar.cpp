@@ -9,6 +9,9 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/framework/event/PluginEvents.h"
 #include "game/framework/event/ReactionEvents.h"
+#include "game/progression/Energy.h"
+#include "game/progression/Player.h"
+#include "game/run/Mgr.h"
 #include "game/screens/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
@@ -42,15 +45,32 @@ eng::Routine SimUI_EnergyBar::IE_DelayAct(std::function<void()> action, float de
   if (action) action();
 }
 
-void SimUI_EnergyBar::OnEnergyChange(EnergyChangeEvent& message) {
+eng::Vec3 SimUI_EnergyBar::TargetOf(std::int32_t finalValue, std::int32_t maxValue) const {
   const eng::Vec3 full = FullPoint ? FullPoint->position() : eng::Vec3{};
   const eng::Vec3 zero = ZeroPoint ? ZeroPoint->position() : eng::Vec3{};
   const float length = eng::distance(full, zero);
   const eng::Vec3 direction = length > kNoLength ? (full - zero) / length : eng::Vec3{};
   // A bar with no capacity shows empty rather than an infinite or undefined position.
-  const float ratio =
-      message.maxValue > 0 ? static_cast<float>(message.finalValue) / static_cast<float>(message.maxValue) : 0.0f;
-  const eng::Vec3 target = zero + direction * length * ratio;
+  const float ratio = maxValue > 0 ? static_cast<float>(finalValue) / static_cast<float>(maxValue) : 0.0f;
+  return zero + direction * length * ratio;
+}
+
+// The ship's energy is written without a message when the run begins: until the first change is
+// heard the bar shows it as it stands, so its first change is measured from what is on screen.
+void SimUI_EnergyBar::onUpdate() {
+  if (_heard > 0) return;
+  Player* player = Mgr::Player();
+  const Energy* energy = player ? player->Energy() : nullptr;
+  if (!energy || !energy->Model()) return;
+  if (_startShown && energy->Value() == value) return;
+  value = energy->Value();
+  _startShown = true;
+  if (Mask) Mask->setPosition(TargetOf(energy->Value(), energy->MaxValue()));
+  if (num) num->text = std::to_string(value);
+}
+
+void SimUI_EnergyBar::OnEnergyChange(EnergyChangeEvent& message) {
+  const eng::Vec3 target = TargetOf(message.finalValue, message.maxValue);
 
   const std::int32_t shown = message.finalValue;
   const std::uint64_t order = ++_heard;

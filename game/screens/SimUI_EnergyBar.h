@@ -2,7 +2,9 @@
 // the energy as a number. It hears every energy change on the bus and draws it through the
 // display-step queue, a rise 1.5 s after its step begins and anything else in the next frame, so
 // the bar moves with a replay. A delayed draw older than the last one drawn is skipped: the bar
-// always ends on the newest energy. Main thread only; pending draws die with the component.
+// always ends on the newest energy. Until it hears its first change it shows the energy the ship
+// was given (which is set without a message), so a run never opens on the constructed 100.
+// Main thread only; pending draws die with the component.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -56,12 +58,15 @@ class SimUI_EnergyBar final : public eng::Component {
  protected:
   void onStart() override;    // subscribes the three listeners ...
   void onDestroy() override;  // ... and removes them
+  void onUpdate() override;   // before the first change: the ship's energy, at once
 
  private:
+  eng::Vec3 TargetOf(std::int32_t finalValue, std::int32_t maxValue) const;
   void Show(eng::Vec3 target, std::int32_t shownValue, std::uint64_t order);
 
   std::uint64_t _heard = 0;  // changes heard so far; numbers each draw
   std::uint64_t _drawn = 0;  // the number of the newest change drawn
+  bool _startShown = false;  // the ship's energy is on the bar (before the first change)
 };
 
 }  // namespace ember

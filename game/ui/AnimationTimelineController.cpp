@@ -2,6 +2,7 @@
 
 #include "game/ui/AnimationTimelineController.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -61,6 +62,8 @@ eng::Routine AnimationTimelineController::IE_Main(eng::Ref<AnimationTimelineCont
 }
 
 void AnimationTimelineController::Pass() {
+  // A step counts frames (a zero-length one lasts one): the window must not slow down under it.
+  if (b_isAnimationRunning || !list_animationLine.empty()) eng::App::keepFullFrameRate();
   if (b_isAnimationRunning) {
     runningTimer += static_cast<float>(eng::Time::delta());
     if (!(runningTimer > currentAnimation->Duration)) return;  // strictly greater ends a step

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace ember {
 
@@ -30,9 +31,14 @@ void ContentRatio::OnSpwan(int value, float ratio) {
     _saidNoSprites = true;
   } else if (SR) {
     const long long last = static_cast<long long>(sprite123.size()) - 1;
-    const long long index = std::clamp(static_cast<long long>(value) - 1, 0LL, last);
+    // Past the last sprite the pile reads as one ball times its count, when there is a place for it.
+    const bool counted = Count && value - 1 > last;
+    const long long index = counted ? 0 : std::clamp(static_cast<long long>(value) - 1, 0LL, last);
     SR->sprite = sprite123.at(static_cast<std::size_t>(index));
   }
+  if (Count)
+    Count->text = !sprite123.empty() && value > static_cast<long long>(sprite123.size()) ? "×" + std::to_string(value)
+                                                                                         : std::string();
   if (Ratio) Ratio->text = std::to_string(wholePercent(ratio)) + "%";
   if (Mask && ZeroPoint && FullPoint) {
     const eng::Vec3 zero = ZeroPoint->position();

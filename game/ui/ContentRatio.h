@@ -1,6 +1,8 @@
 // ContentRatio: one composition row of a planet card: the particle count's sprite, its share as
 // a whole percentage, and a mask moved from ZeroPoint toward FullPoint by the share. Filled by the
-// planet card, once per element library of the level. Main thread only.
+// planet card, once per element library of the level. A count past the sprites has no picture of
+// its own: the row then shows one ball and the count as "×N" in Count, when the scene gives one.
+// Main thread only.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,6 +33,7 @@ class ContentRatio final : public eng::Component {
   eng::Ref<eng::Object> ZeroPoint;
   eng::Ref<eng::Object> FullPoint;
   eng::Ref<eng::TextRenderer> Ratio;
+  eng::Ref<eng::TextRenderer> Count;  // may be absent: the count of a pile past the sprites
 
   // value: the library's particle count; ratio: its share of all piles (0..1). A NaN share shows
   // as 0.

@@ -55,6 +55,26 @@ TEST(SdlBackend, RunsFramesOnTheDummyDriver) {
   EXPECT_EQ(world.input().touches.size(), 0u);
 }
 
+// Every frame updates, but a frame that looks like the last one shown is neither drawn nor
+// presented; a change is shown in the very frame it happens.
+TEST(SdlBackend, AStillPageIsPresentedOnceAndAChangeAtOnce) {
+  ScopedEnv env;
+  env.set("SDL_VIDEODRIVER", "dummy");
+  auto backend = std::make_unique<SdlBackend>();
+  SdlBackend& sdl = *backend;
+  World world(std::move(backend), AppConfig{.frameCap = 0});
+  world.createObject("cam")->addComponent<Camera>();
+  auto* frame = world.createObject("frame")->addComponent<FrameRenderer>();
+  frame->fillColor = {0, 1, 0, 1};
+  for (int i = 0; i < 5; ++i) world.runFrame();
+  EXPECT_EQ(sdl.presentedFrames(), 1u);
+  frame->fillColor = {1, 0, 0, 1};
+  world.runFrame();
+  EXPECT_EQ(sdl.presentedFrames(), 2u);
+  for (int i = 0; i < 5; ++i) world.runFrame();
+  EXPECT_EQ(sdl.presentedFrames(), 2u);
+}
+
 SDL_Event click(Uint32 type, int x, int y) {
   SDL_Event e{};
   e.type = type;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -79,6 +80,42 @@ TEST_F(SdlRendererTest, RectsStrokesAndBlendLandWhereTheListSays) {
   expectColor(at(140, 140), 0, 0, 128, 3);
   expectColor(at(300, 300), 0, 255, 0);
   expectColor(at(255, 255), 0, 0, 0);  // outside the diamond
+}
+
+// A still page is skipped by comparing lists: a scan line that crept by a fraction of a pixel
+// still covers the same pixels and counts as the same picture, one that crossed a pixel does not;
+// any other change (a colour, an opaque fill moved by a fraction) counts as a new picture.
+TEST_F(SdlRendererTest, ThePictureIsTheSameUntilAPixelChanges) {
+  auto frame = [](float lineY, Color line, float panelX) {
+    DrawList list;
+    list.size = {400, 400};
+    DrawCommand scan;
+    scan.addRect(0, lineY, 400, 2, line);
+    list.commands.push_back(scan);
+    DrawCommand panel;
+    panel.addRect(panelX, 100, 50, 50, {1, 0, 0, 1});
+    list.commands.push_back(panel);
+    return list;
+  };
+  const Color dim{0, 0, 0, 0.2f};
+  const DrawList before = frame(10.1f, dim, 20);
+  struct Case {
+    const char* what;
+    DrawList now;
+    bool same;
+  };
+  for (const Case& c : {Case{"the same list", frame(10.1f, dim, 20), true},
+                        Case{"a scan line a fraction further", frame(10.4f, dim, 20), true},
+                        Case{"a scan line past a pixel", frame(11.05f, dim, 20), false},
+                        Case{"another colour", frame(10.1f, {0, 0, 0, 0.3f}, 20), false},
+                        Case{"an opaque fill a fraction further", frame(10.1f, dim, 20.2f), false}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(renderer->samePicture(before, c.now, {}), c.same);
+    EXPECT_EQ(sameDrawing(before, c.now), c.same && std::string_view(c.what) == "the same list");
+  }
+  DrawList fewer = frame(10.1f, dim, 20);
+  fewer.commands.pop_back();
+  EXPECT_FALSE(renderer->samePicture(before, fewer, {}));
 }
 
 TEST_F(SdlRendererTest, LetterboxBandsKeepTheBackground) {

@@ -5,10 +5,12 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Scrollbar.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
+#include "game/content/StartupPanelTemplates.h"
 #include "game/platform/DialoguePanel.h"
 #include "game/platform/LinkOpener.h"
 #include "game/platform/LoginPanel.h"
@@ -190,7 +192,15 @@ std::vector<std::pair<eng::Vec2, std::string>> linkPoints(const eng::CanvasText&
   return out;
 }
 
+// The build's link settings for one test, put back after it.
+struct ScopedConsentLinks {
+  ember::ConsentLinks saved = ember::ConsentLinkSettings();
+  explicit ScopedConsentLinks(ember::ConsentLinks links) { ember::ConsentLinkSettings() = std::move(links); }
+  ~ScopedConsentLinks() { ember::ConsentLinkSettings() = saved; }
+};
+
 TEST(Consent, AClickOnALinkOpensItsAddressAndOnlyHttpAddressesAreOpened) {
+  const ScopedConsentLinks links({"https://example.org/emberark/privacy", "https://example.org/emberark/terms"});
   ModelWorld world;
   world.idle(2);
   Strings opened;
@@ -224,6 +234,26 @@ TEST(Consent, AClickOnALinkOpensItsAddressAndOnlyHttpAddressesAreOpened) {
     SCOPED_TRACE(number);
     EXPECT_EQ(LinkOpener::IsCommunityGroupNumber(number), ok);
   }
+}
+
+// Unset, an address leaves its title plain and says so; one that is not http(s) is refused too.
+TEST(Consent, ATitleWithoutAnOpenableAddressIsPlainTextAndLogged) {
+  const ScopedConsentLinks links({"", "javascript:alert(1)"});
+  ModelWorld world;
+  world.idle(2);
+  PrivacyPanel* panel = consentPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(linkPoints(*panel->text).empty());
+  EXPECT_EQ(panel->text->text.find("<link"), std::string::npos);
+  EXPECT_NE(panel->text->text.find("《隐私政策》"), std::string::npos);
+  EXPECT_NE(panel->text->text.find("《用户协议》"), std::string::npos);
+  bool unsetSaid = false, refusedSaid = false;
+  for (const eng::LogEntry& e : eng::Log::history()) {
+    unsetSaid |= e.text.find("《隐私政策》没有设置地址（EMBER_PRIVACY_URL）") != std::string::npos;
+    refusedSaid |= e.text.find("《用户协议》的地址不是http或https地址") != std::string::npos;
+  }
+  EXPECT_TRUE(unsetSaid);
+  EXPECT_TRUE(refusedSaid);
 }
 
 TEST(Consent, TheConsentIsStoredBeforeThePlatformStarts) {

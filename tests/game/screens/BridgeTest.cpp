@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/text/TextRenderer.h"
 
+#include "game/content/ReactorViewTemplates.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
 #include "game/framework/event/EnergyEvents.h"
@@ -20,6 +22,7 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
+#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/NavigationController.h"
 #include "game/screens/SimUI_Button_Planet.h"
 #include "game/screens/TutorialMgr.h"
@@ -182,6 +185,69 @@ TEST(Bridge, ATravelWithoutTheFareLosesTheRunAndLeavesTheCardClicked) {
 }
 
 // EMBER_SHOT_DIR set: the bridge of the shipped tables with a card drawn, for the design review.
+// A deep card: the four-digit fare keeps its lightning to its left, and a pile past three balls
+// shows one ball and its count, each row its own.
+struct DeepBridge : ReactorScene {
+  DeepBridge() {
+    views_test::useShippedTables();
+    ember::LevelHelper::SetChapter("2");
+    ember::PlayerHelper::SetSpaceShip("Ship_Example");
+    enter("2_1_0");
+    frames(3);
+    ember::RuntimeDataMgr::Instance()->CurrentDeep = 6;  // the next card is of depth 7
+    views_test::tabOf(RAM::NAVIGATIONPAGE).OnSelect();
+  }
+};
+
+TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
+  DeepBridge s;
+  SimUI_Button_Planet& c = cardCosting(s, 3450, 3450);  // libraries of 7, 3, 2 and 1 particles
+  s.frames(30);
+  const eng::Object* bolt = c.object().findChild("Bolt");
+  ASSERT_NE(bolt, nullptr);
+  const float boltRight = bolt->position().x + 35.0f / ember::kWorldPixelsPerUnit;  // half of the 70-pixel icon
+  const float costLeft = c.Cost->object().position().x - c.Cost->layout().width;
+  EXPECT_LT(boltRight, costLeft) << "the lightning stands clear of the number";
+  std::vector<std::string> counts;
+  for (eng::Object* row : c.Layout->children()) counts.push_back(row->getComponent<ember::ContentRatio>()->Count->text);
+  EXPECT_EQ(counts, (std::vector<std::string>{"×7", "", "", ""})) << "up to three the balls say it";
+}
+
+TEST(Bridge, ShotWithAFourDigitFare) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
+  eng::installSdlImageLoader();
+  DeepBridge s;
+  cardCosting(s, 3450, 3450);
+  ember::PlayerHelper::AddEnergy(5000);
+  s.frames(60);
+  views_test::saveShot(s, dir, "bridge-deep.png");
+}
+
+// Buttons whose tap would do nothing look it: the search with a card shown, the search and the
+// travel during a replay; with the slot empty the search looks ready again.
+TEST(Bridge, SearchAndTravelLookDimmedWhileTheyCannotAct) {
+  Bridge s;
+  cardCosting(s, 1, 300);
+  s.frames(2);
+  auto label = [](const char* button) {
+    return eng::find(button)->findChild("Label")->getComponent<eng::TextRenderer>()->color.a;
+  };
+  const float travelReady = label("BTN_Travel");
+  EXPECT_LT(label("BTN_Search"), travelReady) << "a card is shown";
+  nav().CleanCards();
+  s.frames(2);
+  const float searchReady = label("BTN_Search");
+  EXPECT_GT(searchReady, 0.9f);
+  ember::RuntimeDataMgr::Instance()->IsLinkRunning = true;
+  s.frames(2);
+  EXPECT_LT(label("BTN_Search"), searchReady);
+  EXPECT_LT(label("BTN_Travel"), travelReady);
+  ember::RuntimeDataMgr::Instance()->IsLinkRunning = false;
+  s.frames(2);
+  EXPECT_EQ(label("BTN_Travel"), travelReady) << "the look comes back as it was";
+}
+
 TEST(Bridge, ShotWithACard) {
   const char* dir = std::getenv("EMBER_SHOT_DIR");
   if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/sdl/SdlImageLoader.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/EventBus.h"
@@ -17,6 +18,7 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/platform/LinkOpener.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/progression/Player.h"
 #include "game/progression/PlayerHelper.h"
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,18 @@ TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondP
   EXPECT_EQ(nowLevel(), ember::Mgr::LevelManager()->GetLevelsInDeep(1).front());
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
   EXPECT_FALSE(views_test::windowShown()) << "no story and no explanation with the tutorial off";
+}
+
+// Without a group number set at build time the community button opens nothing, and looks dimmed.
+TEST(MainMenu, TheCommunityButtonLooksDimmedWithoutAGroup) {
+  MenuScene s(true);
+  s.frames(2);
+  eng::Object* button = eng::find("BTN_Community");
+  ASSERT_NE(button, nullptr);
+  const bool hasGroup =
+      ember::LinkOpener::IsCommunityGroupNumber(button->getComponent<ember::QQGroupButton>()->GroupNumber);
+  const float alpha = button->findChild("Label")->getComponent<eng::TextRenderer>()->color.a;
+  EXPECT_EQ(alpha < 0.5f, !hasGroup);
 }
 
 TEST(MainMenu, TheChromeAndTheGamePagesAreOutOfReachBehindTheMenu) {
@@ -270,6 +285,23 @@ TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
   debug->EnterLevel();
   EXPECT_TRUE(s.game().logContains("no such level"));
   EXPECT_EQ(nowLevel(), level);
+}
+
+// The menu under the story window at its fourth text, for review beside the design.
+TEST(MainMenu, ShotOfTheFourthStoryText) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
+  eng::installSdlImageLoader();
+  MenuScene s(/*tutorial=*/true);
+  views_test::useShippedTables();
+  s.tapObject("BTN_Start");
+  views_test::settleAll(s);
+  for (int i = 0; i < 3 && views_test::windowShown(); ++i) {
+    s.tapObject("WindowMgr");
+    views_test::settleAll(s);
+  }
+  s.frames(30);
+  views_test::saveShot(s, dir, "menu-story-4.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 
 #include "game/content/ChromeTemplates.h"
 #include "game/content/GameScene.h"
@@ -111,6 +112,44 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
       std::filesystem::temp_directory_path() / ("plugin-room-shot-" + std::to_string(::getpid()) + ".png");
   shot.offscreen().savePng(file);
   EXPECT_TRUE(std::filesystem::exists(file));
+  shot.input().touchUp();
+  world.runFrame();
+}
+
+// A finger on the last block of the right column: the information window opens to the left of
+// the finger and stays inside the screen, clear of the energy number. Kept as
+// plugin-room-tooltip-right.png in the temporary folder.
+TEST(PluginRoomShot, TheRightColumnsInfoWindowStaysOnScreen) {
+  auto backend = std::make_unique<views_test::ShotBackend>();
+  views_test::ShotBackend& shot = *backend;
+  eng::World world(std::move(backend), eng::AppConfig{.frameCap = 0});
+  ember::GameMain::IsGameOver = false;
+  eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);
+  world.batch([] { ember::BuildGameScene({.mainMenu = false}); });
+  world.runFrame();
+  world.runFrame();
+  ember::RunStart::StartRun(1);
+  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  levels->EnterLevel(*levels->GetLevel("2_1_0"));
+  for (const char* id : {"Plugin_6", "Plugin_NeutronDiffuser", "Plugin_EnergyInfusionDevice"})
+    PlayerHelper::GainPlugin(id);
+  shot.input().touchDown(screenAt(ember::WorldAtLayoutPixel(110, 330)));  // the plugin room's tab
+  for (int i = 0; i < 3; ++i) world.runFrame();
+  shot.input().touchUp();
+  for (int i = 0; i < 3; ++i) world.runFrame();
+  const auto& blocks = ember::EngineerRoomMgr::Instance()->PluginKuaiList;
+  const ember::SimUI_Plugin_Kuai* right = nullptr;
+  for (const auto& block : blocks)
+    if (block && (!right || block->object().position().x > right->object().position().x)) right = block.get();
+  ASSERT_NE(right, nullptr);
+  shot.input().touchDown(screenAt(right->object().position() + eng::Vec3(right->_triggerCenter)));
+  for (int i = 0; i < 60; ++i) world.runFrame();
+  const auto* cursor = ember::RuntimeDataMgr::Instance()->Cursor.get();
+  ASSERT_TRUE(cursor->window->activeInHierarchy());
+  const eng::Vec2 corner = screenAt(cursor->window->position() +
+                                    eng::Vec3{cursor->window->getComponent<eng::FrameRenderer>()->size.x / 2, 0, 0});
+  EXPECT_LE(corner.x, eng::Camera::main()->worldToScreen(eng::Camera::main()->screenToWorld({1920, 0})).x + 0.5f);
+  shot.offscreen().savePng(std::filesystem::temp_directory_path() / "plugin-room-tooltip-right.png");
   shot.input().touchUp();
   world.runFrame();
 }

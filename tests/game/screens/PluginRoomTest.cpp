@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -174,6 +176,29 @@ TEST(PluginRoom, DraggingABlockOntoAnEmptySlotPlacesItAndElsewhereKeepsTheInvent
   EXPECT_EQ(Room::hand(), "");
 }
 
+// A plugin held but not unlocked cannot be bought: its block shows no buy box and a tap where the
+// box would be buys nothing; an unlocked kind keeps its box and buys.
+TEST(PluginRoom, OnlyUnlockedPluginsShowABuyBox) {
+  Room s;
+  auto* plugBuy = Room::block("Plugin_Plug").object().getComponent<ember::SimUI_Plugin_Buy>();
+  auto* pulseBuy = Room::block(kPulse).object().getComponent<ember::SimUI_Plugin_Buy>();
+  ASSERT_TRUE(plugBuy && pulseBuy && plugBuy->Box && pulseBuy->Box);
+  EXPECT_FALSE(plugBuy->Box->activeInHierarchy());
+  EXPECT_TRUE(pulseBuy->Box->activeInHierarchy());
+  const int plugs = Room::units("Plugin_Plug");
+  s.press(Room::at(*plugBuy));
+  s.release();
+  EXPECT_EQ(Room::units("Plugin_Plug"), plugs);
+  EXPECT_FALSE(plugBuy->FBs_OnCursorClick->isPlaying()) << "no click look either";
+
+  ember::Mgr::Player()->Plugin()->UnlockPlugin("Plugin_Plug");
+  s.frames(3);  // the box follows within one fixed step
+  EXPECT_TRUE(plugBuy->Box->activeInHierarchy());
+  s.press(Room::at(*plugBuy));
+  s.release();
+  EXPECT_EQ(Room::units("Plugin_Plug"), plugs + 1);
+}
+
 TEST(PluginRoom, TwoTapsOnBlocksLeaveOneHand) {
   Room s;
   s.press(Room::at(Room::block(kPulse)));
@@ -243,12 +268,17 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
   const int before = energy->Value();
   eng::Object* trash = eng::find("SimUI_Button_Trash");
   ASSERT_NE(trash, nullptr);
-  EXPECT_EQ(trash->findChild("Num")->getComponent<eng::TextRenderer>()->text, "4");
+  const auto label = [trash] { return trash->findChild("Num")->getComponent<eng::TextRenderer>()->text; };
 
+  s.press(Room::at(Room::block(kPulse)));
+  s.frames(2);
+  const std::string promised = label();  // what the label says while the plugin is in the hand
+  s.release();
   s.drag(Room::at(Room::block(kPulse)), trash->position());
   EXPECT_EQ(Room::units(kPulse), 0);
   const auto copy = ember::PluginHelper::GetPlugin(kPulse);
   EXPECT_EQ(energy->Value(), before + ember::RAM::RECYCLE_ENEGRY + copy->RecycleValue());
+  EXPECT_EQ(promised, std::to_string(energy->Value() - before)) << "the label shows what recycling pays";
   EXPECT_EQ(energyMessages, 2) << "one for the recycle value, one for the bonus";
   EXPECT_EQ(Room::hand(), "");
   EXPECT_TRUE(trash->getComponent<ember::SimUI_Button_Trash>()->FBs_OnRecycle->isPlaying());
@@ -261,6 +291,31 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
   EXPECT_EQ(Room::hand(), "");
   EXPECT_EQ(energy->Value(), before + ember::RAM::RECYCLE_ENEGRY + copy->RecycleValue());
   ember::EventBus::RemoveListener<ember::EnergyChangeEvent>(ember::Listener::Of<&Counter::On>(&counter));
+}
+
+// Wherever the finger rests, the hover window stays inside the view: up and right where it fits,
+// turned to the left or below near the right and top edges.
+TEST(PluginRoom, TheInfoWindowStaysInsideTheViewAtEveryEdge) {
+  Room s;
+  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.get();
+  cursor->ShowInfo("a description long enough to need the whole window");
+  const eng::Camera* camera = eng::Camera::main();
+  const eng::Vec3 c = camera->object().position();
+  const float halfH = camera->orthographicSize, halfW = halfH * 1920.0f / 1080.0f;
+  const auto* frame = cursor->window->getComponent<eng::FrameRenderer>();
+  ASSERT_NE(frame, nullptr);
+  for (const eng::Vec2 at : {eng::Vec2{0.97f, 0.97f}, eng::Vec2{0.97f, -0.97f}, eng::Vec2{-0.97f, 0.97f},
+                             eng::Vec2{-0.97f, -0.97f}, eng::Vec2{0, 0}}) {
+    SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+    s.press(c + eng::Vec3{at.x * halfW, at.y * halfH, 0});
+    const eng::Vec3 w = cursor->window->position();
+    EXPECT_LE(w.x + frame->size.x / 2, c.x + halfW + 1e-3f);
+    EXPECT_GE(w.x - frame->size.x / 2, c.x - halfW - 1e-3f);
+    EXPECT_LE(w.y + frame->size.y / 2, c.y + halfH + 1e-3f);
+    EXPECT_GE(w.y - frame->size.y / 2, c.y - halfH - 1e-3f);
+    s.release();
+    cursor->ShowInfo("again");
+  }
 }
 
 TEST(PluginRoom, TheInfoWindowShowsTheDescriptionOverABlockOrAFilledSlot) {

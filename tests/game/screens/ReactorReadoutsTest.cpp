@@ -154,6 +154,29 @@ TEST(ReactorReadouts, TheParticleLineCountsTheBallsOnTheBoard) {
   EXPECT_EQ(line(readout(), "场上粒子数："), piles + 1);
 }
 
+// The line follows the cells between redraws: a pile drawn capped counts whole, and after the
+// reaction's clean-up the board reads 0 at rest.
+TEST(ReactorReadouts, TheParticleLineShowsTheCellsCountsAtRestAndPastTheBallCap) {
+  ReactorScene s;
+  s.enter("cross");
+  settle(s);
+  const int before = line(readout(), "场上粒子数：");
+  ReactorScene::view({1, 1}).InitElements(ReactorScene::pile({1, 1}) + 200, {1, 1});
+  s.frames(1);
+  EXPECT_EQ(ReactorScene::balls({1, 1}), static_cast<int>(ember::SimUI_Element::kMaxBalls));
+  EXPECT_EQ(line(readout(), "场上粒子数："), before + 200) << "counted, not the balls drawn";
+  ReactorScene::view({1, 1}).InitElements(ReactorScene::pile({1, 1}), {1, 1});
+
+  s.react();
+  for (int frame = 0; frame < 20000 && ReactorScene::waitingSteps() > 0; ++frame) s.frames(1);
+  s.frames(3);
+  int balls = 0;
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 1; y <= 5; ++y) balls += ReactorScene::balls({x, y});
+  EXPECT_EQ(balls, 0) << "the spent reactor is cleaned up";
+  EXPECT_EQ(line(readout(), "场上粒子数："), 0);
+}
+
 // The container bar: filled by the particles that left the reactor, emptied once the count
 // reaches or passes the container's size; a container of no size shows full after one overflow
 // and never plays its full sequence.
@@ -329,6 +352,22 @@ TEST(EnergyBar, ALateRiseNeverOverwritesANewerFall) {
   s.seconds(2);
   EXPECT_EQ(BarScene::number(), "50");
   EXPECT_NEAR(BarScene::ratio(), 0.1f, 1e-4f);
+}
+
+// The ship's energy is given without a message and the first level's entry is the first change:
+// within the run's first quarter second the bar shows that energy, never a starting 100 for 1.5 s.
+TEST(EnergyBar, TheRunsFirstFramesShowTheShipsEnergy) {
+  ReactorScene s;
+  const ember::Energy* energy = ember::Mgr::Player()->Energy();
+  s.frames(30);  // a quarter second, far short of a rise's 1.5 s
+  EXPECT_EQ(textOf("EnergyBar", "Num"), std::to_string(energy->Value()));
+  const auto& bar = energyBar();
+  const float length = eng::distance(bar.FullPoint->position(), bar.ZeroPoint->position());
+  EXPECT_NEAR(eng::distance(bar.Mask->position(), bar.ZeroPoint->position()) / length,
+              static_cast<float>(energy->Value()) / static_cast<float>(energy->MaxValue()), 1e-4f);
+  s.enter("sparse");
+  settle(s);
+  EXPECT_EQ(textOf("EnergyBar", "Num"), std::to_string(energy->Value()));
 }
 
 TEST(EnergyBar, ABarOfNoCapacityShowsEmpty) {

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/screens/WindowMgr.h"
@@ -104,6 +105,26 @@ TEST(WindowMgr, ThreeTextsShowOneATapAndTheLastTapClosesTheWindow) {
   s.tap();  // hidden: the button is off
   s.settle();
   EXPECT_EQ(s.calls.size(), 4u);
+}
+
+// A text too long for the window at full size is drawn smaller until it keeps a margin to the
+// frame; a short one after it is back at full size.
+TEST(WindowMgr, ALongTextShrinksToStayInsideTheWindow) {
+  WindowScene s;
+  const float full = s.window.Content->size;
+  std::string longText;
+  for (int i = 0; i < 6; ++i) longText += "星舰穿过尘埃，反应炉的余烬照亮了航线，我们继续向更深处前进。";
+  s.window.ShowWindows({longText, "短"});
+  s.frames(2);
+  const eng::TextRenderer& text = *s.window.Content;
+  EXPECT_LT(text.size, full);
+  const float frameHeight = s.window.object().findChild("Window")->getComponent<eng::FrameRenderer>()->size.y;
+  EXPECT_LT(text.preferredHeight(text.boxWidth), frameHeight * 0.8f);
+  s.frames(60);  // a tap while the show sequence plays is dropped
+  s.tap();
+  s.settle();
+  EXPECT_EQ(s.shown(), "短");
+  EXPECT_EQ(s.window.Content->size, full);
 }
 
 TEST(WindowMgr, ShowingTheOnlyTextRunsTheShowEndAtOnce) {
