@@ -278,16 +278,17 @@ TEST(CommandLine, ALevelShotIsOnSomePage) {
 }
 
 // On TapTap the stand-in account service writes its own lines unless --tap-quiet turns them off;
-// both runs show the game.
+// both runs show the game. Through play, which echoes the log (shot keeps plain lines off the terminal).
 TEST(CommandLine, TheStandInAccountServiceLogsUnlessQuiet) {
   const ScratchFolder scratch;
   const std::string out = scratch.path() + "/x.png";
   for (bool quiet : {false, true}) {
     SCOPED_TRACE(quiet);
-    std::vector<std::string> args = {"shot",         "--out",      out,        "--platform", "taptap",
-                                     "--tap-script", "account=p1", "--agreed", "--frames",   "8"};
+    std::vector<std::string> args = {"play",       "--platform", "taptap",   "--tap-script",
+                                     "account=p1", "--agreed",   "--frames", "8"};
     if (quiet) args.emplace_back("--tap-quiet");
-    const RunResult r = runEmberark({.args = args, .env = {{"EMBERARK_DATA", scratch.path()}}});
+    const RunResult r =
+        runEmberark({.args = args, .env = {{"SDL_VIDEODRIVER", "dummy"}, {"EMBERARK_DATA", scratch.path()}}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("StandInTapService: init") != std::string::npos, !quiet) << r.err;
     EXPECT_EQ(r.err.find("StandInTapService: compliance result 500") != std::string::npos, !quiet) << r.err;
