@@ -184,7 +184,6 @@ TEST(Bridge, ATravelWithoutTheFareLosesTheRunAndLeavesTheCardClicked) {
   EXPECT_EQ(lost, 1) << "a clicked card ignores taps";
 }
 
-// EMBER_SHOT_DIR set: the bridge of the shipped tables with a card drawn, for the design review.
 // A deep card: the four-digit fare keeps its lightning to its left, and a pile past three balls
 // shows one ball and its count, each row its own.
 struct DeepBridge : ReactorScene {
@@ -214,14 +213,12 @@ TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
 }
 
 TEST(Bridge, ShotWithAFourDigitFare) {
-  const char* dir = std::getenv("EMBER_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
   eng::installSdlImageLoader();
   DeepBridge s;
   cardCosting(s, 3450, 3450);
   ember::PlayerHelper::AddEnergy(5000);
   s.frames(60);
-  views_test::saveShot(s, dir, "bridge-deep.png");
+  views_test::saveShot(s, "bridge-deep.png");
 }
 
 // Buttons whose tap would do nothing look it: the search with a card shown, the search and the
@@ -248,9 +245,9 @@ TEST(Bridge, SearchAndTravelLookDimmedWhileTheyCannotAct) {
   EXPECT_EQ(label("BTN_Travel"), travelReady) << "the look comes back as it was";
 }
 
+// The bridge of the shipped tables with a card drawn, kept for review beside the design (bridge.png
+// in EMBER_SHOT_DIR when set).
 TEST(Bridge, ShotWithACard) {
-  const char* dir = std::getenv("EMBER_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
   eng::installSdlImageLoader();
   ReactorScene s;
   views_test::useShippedTables();
@@ -259,10 +256,11 @@ TEST(Bridge, ShotWithACard) {
   s.enter("2_1_0");
   s.frames(3);
   views_test::tabOf(RAM::NAVIGATIONPAGE).OnSelect();
-  cardCosting(s, 130, 150);
+  SimUI_Button_Planet& card = cardCosting(s, 130, 150);
   ember::PlayerHelper::AddEnergy(1240);
   s.frames(60);
-  views_test::saveShot(s, dir, "bridge.png");
+  EXPECT_TRUE(card.object().activeInHierarchy());
+  views_test::saveShot(s, "bridge.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The lab in the real scene: the tree's layout and lines, the node looks by state, the tooltip while
 // the cursor rests on a node, buying by a tap, a second tree replacing the view, a child id naming
-// no node, and the boost bar's order and tooltip. EMBER_SHOT_DIR set: the hover also saves lab.png.
+// no node, and the boost bar's order and tooltip. The hover is also kept as a picture (lab.png in EMBER_SHOT_DIR when
+// set).
 
 #include "tests/game/screens/ShellSceneSupport.h"
 
@@ -125,11 +126,9 @@ TEST(Lab, TheTreeLiesOnItsGridWithALineToEveryChild) {
   }
 }
 
-// EMBER_SHOT_DIR set: the lab of the shipped tables with the tooltip of a node for sale open, for
-// the design review (lab.png in that folder).
+// The lab of the shipped tables with the tooltip of a node for sale open, kept for review beside the
+// design (lab.png in EMBER_SHOT_DIR when set).
 TEST(Lab, ShotWithTheTooltipOpen) {
-  const char* dir = std::getenv("EMBER_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
   Lab s;
   views_test::useShippedTables();
   ember::PlayerHelper::SetSpaceShip("Ship_Example");
@@ -141,7 +140,7 @@ TEST(Lab, ShotWithTheTooltipOpen) {
   slideOnto(s, nodeView("EC2").object().position());
   s.frames(30);  // the finger rests on the node
   ASSERT_TRUE(tooltipShown());
-  views_test::saveShot(s, dir, "lab.png");
+  views_test::saveShot(s, "lab.png");
 }
 
 // The shipped tree's grid, at the lab's spacing, fits inside the tree panel with a margin.

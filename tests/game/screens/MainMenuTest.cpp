@@ -289,8 +289,6 @@ TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
 
 // The menu under the story window at its fourth text, for review beside the design.
 TEST(MainMenu, ShotOfTheFourthStoryText) {
-  const char* dir = std::getenv("EMBER_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "EMBER_SHOT_DIR names no folder";
   eng::installSdlImageLoader();
   MenuScene s(/*tutorial=*/true);
   views_test::useShippedTables();
@@ -301,7 +299,7 @@ TEST(MainMenu, ShotOfTheFourthStoryText) {
     views_test::settleAll(s);
   }
   s.frames(30);
-  views_test::saveShot(s, dir, "menu-story-4.png");
+  views_test::saveShot(s, "menu-story-4.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/sdl/OffscreenBackend.h"
+#include "engine/sdl/SdlImageLoader.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/ConfigMgr.h"
@@ -17,10 +18,15 @@
 #include "game/screens/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace views_test {
@@ -81,11 +87,30 @@ inline void useShippedTables() {
   ember::ConfigMgr::Instance()->InitTables("Config/Json");
 }
 
-// Draws the scene offscreen into EMBER_SHOT_DIR/name.
-inline void saveShot(ReactorScene& s, const char* dir, const std::string& name) {
+// Draws the scene offscreen and keeps the picture for review beside the design: in EMBER_SHOT_DIR
+// as name when that is set, else in the temporary folder under a name of this process. The picture
+// read back must be the whole layout, drawn: some of it lit and most of it the dark background.
+inline void saveShot(ReactorScene& s, const std::string& name) {
+  const char* dir = std::getenv("EMBER_SHOT_DIR");
+  const std::filesystem::path file =
+      dir && *dir ? std::filesystem::path(dir) / name
+                  : std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
   eng::OffscreenBackend offscreen;
   offscreen.draw(s.game().world());
-  offscreen.savePng(std::filesystem::path(dir) / name);
+  offscreen.savePng(file);
+  const auto picture = eng::SdlImageLoader().load(file);
+  ASSERT_NE(picture, nullptr) << file;
+  ASSERT_EQ(picture->width(), 1920);
+  ASSERT_EQ(picture->height(), 1080);
+  int lit = 0;
+  for (int y = 0; y < picture->height(); y += 4)
+    for (int x = 0; x < picture->width(); x += 4) {
+      const std::uint32_t p = picture->pixel(x, y);
+      lit += ((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)) > 3 * 96;
+    }
+  const int samples = (1920 / 4) * (1080 / 4);
+  EXPECT_GT(lit, samples / 200) << "hardly anything drawn in " << file;
+  EXPECT_LT(lit, samples / 2) << "the background is missing in " << file;
 }
 
 }  // namespace views_test
