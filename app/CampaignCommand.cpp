@@ -191,13 +191,13 @@ class Game {
     _runner.Run({c}, _out);
   }
   Reaction React() {
+    // The start button's call itself: the trace lines of every message would cost more than the
+    // reaction, and nothing the tool reads waits for a frame after it.
     Reaction r;
     ReplayClock clock(r);
     const int id = ember::EventBus::AddSendObserver([&clock](const ember::IEventMessage& m) { clock.Hear(m); });
-    TraceCommand c;
-    c.kind = TraceCommand::Kind::React;
     try {
-      _runner.Run({c}, _out);
+      ember::PlayerHelper::StartLink();
     } catch (...) {
       ember::EventBus::RemoveSendObserver(id);
       throw;
