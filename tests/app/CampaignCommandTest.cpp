@@ -18,14 +18,17 @@ namespace fs = std::filesystem;
 
 const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
 
-// A short chapter: the teaching planet, then one planet of depth 2 that repeats.
+// A short chapter: the teaching planet, then one planet of depth 2 and one of depth 3 that repeats.
 const std::string kShortChapter =
     R"([{"ChapterID": "2", "Level": [)"
     R"({"LevelID": "a", "Deep": 1, "ChildIndex": 0, "PlantID": "a", "RewardType": 0, "RewardID": "", "Cost": 0, )"
     R"("MapGenerateMethod": 0, "ElementsNum": [], "TutorialElementsData": [[0, 1, 2, 1, 0], [1, 2, 3, 2, 1], )"
     R"([3, 3, 3, 3, 2], [1, 2, 3, 2, 1], [0, 1, 2, 1, 0]], "TutorialPluginsData": ["0", "3", "Plugin_NeutronEmitter"]},)"
-    R"({"LevelID": "b", "Deep": 2, "ChildIndex": 0, "PlantID": "b", "RewardType": 1, "RewardID": "REWARD", )"
-    R"("Cost": COST, "MapGenerateMethod": 1, "ElementsNum": [[3, 2], [1, 2]], "TutorialElementsData": [], )"
+    R"({"LevelID": "b", "Deep": 2, "ChildIndex": 0, "PlantID": "b", "RewardType": RTYPE, "RewardID": "REWARD", )"
+    R"("Cost": COSTB, "MapGenerateMethod": 1, "ElementsNum": [[3, 2], [1, 2]], "TutorialElementsData": [], )"
+    R"("TutorialPluginsData": []},)"
+    R"({"LevelID": "c", "Deep": 3, "ChildIndex": 0, "PlantID": "c", "RewardType": 0, "RewardID": "", )"
+    R"("Cost": COSTC, "MapGenerateMethod": 1, "ElementsNum": [[3, 2], [1, 2]], "TutorialElementsData": [], )"
     R"("TutorialPluginsData": []}]}])";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -42,8 +45,11 @@ std::string tablesWith(const ScratchFolder& scratch, const std::vector<std::pair
   return folder.string();
 }
 
-std::string chapter(const std::string& cost, const std::string& reward) {
-  return replaced(replaced(kShortChapter, "COST", cost), "REWARD", reward);
+// The chapter with the two prices; a run that cannot pay the second one ends at depth 2.
+std::string chapter(const std::string& costB, const std::string& costC, const std::string& reward = "") {
+  const std::string type = reward.empty() ? "0" : "1";
+  return replaced(replaced(replaced(replaced(kShortChapter, "COSTB", costB), "COSTC", costC), "REWARD", reward),
+                  "RTYPE", type);
 }
 
 TEST(CampaignCommand, BadNumbersAreUsageErrorsNamingTheArgument) {
@@ -53,7 +59,9 @@ TEST(CampaignCommand, BadNumbersAreUsageErrorsNamingTheArgument) {
     std::string errText;
   };
   const std::vector<Case> cases = {
-      {"runs not a number", {"campaign", kTables, "many"}, "RUNS must be a whole number from 1 to 100000, not \"many\""},
+      {"runs not a number",
+       {"campaign", kTables, "many"},
+       "RUNS must be a whole number from 1 to 100000, not \"many\""},
       {"no runs", {"campaign", kTables, "0"}, "RUNS must be a whole number from 1 to 100000, not \"0\""},
       {"negative runs", {"campaign", kTables, "-3"}, "RUNS must be a whole number"},
       {"too many runs", {"campaign", kTables, "100001"}, "RUNS must be a whole number"},
@@ -77,8 +85,10 @@ TEST(CampaignCommand, BadNumbersAreUsageErrorsNamingTheArgument) {
 TEST(CampaignCommand, TablesItCannotPlayFailNamingFileAndField) {
   const ScratchFolder a, b, c;
   const std::string noLevels = tablesWith(a, {{"map_tbchapter.json", R"([{"ChapterID": "2", "Level": []}])"}});
-  const std::string noFirst = tablesWith(b, {{"map_tbchapter.json", replaced(chapter("5", ""), "\"Deep\": 1", "\"Deep\": 2")}});
-  const std::string gap = tablesWith(c, {{"map_tbchapter.json", replaced(chapter("5", ""), "\"Deep\": 2", "\"Deep\": 3")}});
+  const std::string noFirst =
+      tablesWith(b, {{"map_tbchapter.json", replaced(chapter("5", "9"), "\"Deep\": 1", "\"Deep\": 2")}});
+  const std::string gap =
+      tablesWith(c, {{"map_tbchapter.json", replaced(chapter("5", "9"), "\"Deep\": 2", "\"Deep\": 3")}});
   struct Case {
     const char* name;
     std::string folder;
@@ -115,13 +125,12 @@ TEST(CampaignCommand, TablesTheChecksAcceptPlayToTheTable) {
     std::string folder;
   };
   const std::vector<Case> cases = {
-      {"a huge ship and negative prices",
-       tablesWith(a, {{"map_tbchapter.json", chapter("-2147483648", "")},
-                      {"tech_tbspaceship.json", ship},
-                      {"tech_tbtechtree.json", tree}})},
-      {"a reward kind without a record", tablesWith(b, {{"map_tbchapter.json", chapter("5", "Plugin_6")},
+      {"a huge ship and negative prices", tablesWith(a, {{"map_tbchapter.json", chapter("-2147483648", "2147483647")},
+                                                         {"tech_tbspaceship.json", ship},
+                                                         {"tech_tbtechtree.json", tree}})},
+      {"a reward kind without a record", tablesWith(b, {{"map_tbchapter.json", chapter("5", "2147483647", "Plugin_6")},
                                                         {"plugin_tbplugin.json", plugins}})},
-      {"a planet too dear", tablesWith(c, {{"map_tbchapter.json", chapter("2147483647", "")}})},
+      {"a planet too dear", tablesWith(c, {{"map_tbchapter.json", chapter("2147483647", "2147483647")}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +146,7 @@ TEST(CampaignCommand, TablesTheChecksAcceptPlayToTheTable) {
 
 TEST(CampaignCommand, SameSeedsSameTable) {
   const ScratchFolder a;
-  const std::string folder = tablesWith(a, {{"map_tbchapter.json", chapter("2147483647", "")}});
+  const std::string folder = tablesWith(a, {{"map_tbchapter.json", chapter("2147483647", "2147483647")}});
   const RunResult first = runEmberark({.args = {"campaign", folder, "3", "11"}});
   const RunResult again = runEmberark({.args = {"campaign", folder, "3", "11"}});
   ASSERT_EQ(first.exitCode, 0) << first.err;
