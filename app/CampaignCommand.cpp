@@ -351,16 +351,22 @@ bool writeAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-// What a try showed: the score orders the tries of one planet.
+// What a try showed, and which of two tries a player keeps: a win beats any energy and the
+// quicker win to watch a slower one; otherwise the most energy, and of equal energy the shorter
+// replay (a player does not wait for a reaction that pays no more).
 struct Trial {
-  double score = -1e18;
   bool ok = false;
-};
+  bool won = false;
+  std::int64_t energy = 0;
+  std::int64_t frames = 0;
 
-double scoreOf(const Reaction& r) {
-  // A win beats any energy, and the quicker win to watch beats a slower one.
-  return r.won ? 1e15 - static_cast<double>(r.frames) : static_cast<double>(energy());
-}
+  bool BetterThan(const Trial& o) const {
+    if (ok != o.ok) return ok;
+    if (won != o.won) return won;
+    if (!won && energy != o.energy) return energy > o.energy;
+    return frames < o.frames;
+  }
+};
 
 // Lays out `l` and reacts in a forked copy of this process's game; this game is left as it was.
 Trial tryLayout(Game& game, const Layout& l) {
@@ -378,8 +384,8 @@ Trial tryLayout(Game& game, const Layout& l) {
     Trial t;
     try {
       applyLayout(l);
-      t.score = scoreOf(game.React());
-      t.ok = true;
+      const Reaction r = game.React();
+      t = Trial{true, r.won, energy(), r.frames};
     } catch (...) {
       t.ok = false;
     }
@@ -404,14 +410,15 @@ Trial tryLayout(Game& game, const Layout& l) {
   return t;
 }
 
-// The best of `layouts` by a try of each; the first one when none could be tried.
+// The best of `layouts` by a try of each; the first one of equals, and the first one when none
+// could be tried.
 const Layout& bestOf(Game& game, const std::vector<Layout>& layouts) {
   std::size_t best = 0;
-  double bestScore = -1e18;
+  Trial bestTrial;
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     const Trial t = tryLayout(game, layouts[i]);
-    if (t.ok && t.score > bestScore) {
-      bestScore = t.score;
+    if (i == 0 || t.BetterThan(bestTrial)) {
+      bestTrial = t;
       best = i;
     }
   }
@@ -777,7 +784,8 @@ const app::CommandRegistrar kCampaign{app::Command{
     .run = runCampaign,
     .options = std::string("players: careless (two random plugins per planet), filler (its best single kind in "
                            "every slot),\ncareful (the best of 60 small layout changes per planet), expert (the best "
-                           "of 600)\n") +
+                           "of 600);\nthe best try is a win (the quicker one), else the most energy (of equal energy "
+                           "the shorter replay)\n") +
                kHowTimed}};
 
 }  // namespace
