@@ -11,6 +11,7 @@
 
 namespace ember::cfg {
 
+class RecordReader;  // the JSON reader: named here, included only by the records' .cpp files
 class Tables;
 
 class ConfigRecord {
@@ -28,7 +29,7 @@ class ConfigRecord {
 };
 
 // R has a static Fields() and kTypeId (the format's __ID__), and a constructor from
-// RecordReader& that calls readFields(*this, reader).
+// RecordReader&, defined in R's .cpp, that calls readFields(*this, reader) (FieldReading.h).
 template <class R>
 class TableRecord : public ConfigRecord {
  public:

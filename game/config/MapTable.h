@@ -1,12 +1,14 @@
 // MapTable<R>: one configuration table: its records in file order plus a lookup by key. Built
-// once from a file's root node and read-only after; records are shared so holders keep them
-// after the set that loaded them is replaced. Record labels in errors count from 0 ("#0").
+// once from a file's root node (readMapTable, TableReading.h) and read-only after; records are
+// shared so holders keep them after the set that loaded them is replaced. Record labels in
+// errors count from 0 ("#0").
 #pragma once
 
 #include "game/config/KeyError.h"
 #include "game/config/RecordFields.h"
 #include "game/config/TableFormatError.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 namespace ember::cfg {
 
 class Tables;
+template <class R>
+struct MapTableReader;  // TableReading.h: fills a table from its file's JSON
 
 template <class R>
 class MapTable {
@@ -26,17 +30,6 @@ class MapTable {
   using LookupKey = std::conditional_t<std::is_same_v<KeyType, std::string>, std::string_view, KeyType>;
   using RecordPtr = std::shared_ptr<const R>;
   using Map = std::map<KeyType, RecordPtr, std::less<>>;
-
-  // Reads every child of root (an array's elements, an object's member values; nothing for any
-  // other root) as an R. With sink null the first fault throws TableFormatError; with a sink
-  // each faulty record is reported there and left out, and reading goes on (for checking tools).
-  MapTable(std::string tableName, const Json& root, const std::string& file,
-           std::vector<TableFormatError>* sink = nullptr)
-      : _name(std::move(tableName)) {
-    if (!root.is_array() && !root.is_object()) return;  // a scalar root holds no records
-    std::size_t index = 0;
-    for (const Json& child : root) readRecord(child, file, index++, sink);
-  }
 
   const std::vector<RecordPtr>& DataList() const { return _list; }  // file order
   const Map& DataMap() const { return _map; }
@@ -64,27 +57,23 @@ class MapTable {
 
  private:
   friend class Tables;
+  friend struct MapTableReader<R>;
 
-  void readRecord(const Json& child, const std::string& file, std::size_t index, std::vector<TableFormatError>* sink) {
-    try {
-      const std::string label = "#" + std::to_string(index);
-      if (!child.is_object()) throw TableFormatError(file, label, "", "an object", describeJson(&child));
-      RecordReader reader(child, file, label);
-      auto record = std::make_shared<R>(reader);
-      const auto [it, isNew] = _map.emplace(record->key(), record);
-      if (!isNew) {
-        throw TableFormatError(
-            file, reader.record(), std::string(keyFieldOf<R>().json),
-            "a key not used by another record of this table (" + _firstLabel.at(it->first) + " has it)",
-            "the same key again");
-      }
-      _firstLabel.emplace(record->key(), "#" + std::to_string(index));
-      _list.push_back(record);
-      _writable.push_back(std::move(record));
-    } catch (const TableFormatError& error) {
-      if (sink == nullptr) throw;
-      sink->push_back(error);  // reported, not skipped silently: checking tools list every fault
+  explicit MapTable(std::string tableName) : _name(std::move(tableName)) {}
+
+  // Keeps a record just read; a key already held throws TableFormatError naming both records.
+  // recordLabel: the reader's label ("#3 (ID \"Plugin_15\")"); index: its place in the file.
+  void add(std::shared_ptr<R> record, const std::string& file, const std::string& recordLabel, std::size_t index) {
+    const auto [it, isNew] = _map.emplace(record->key(), record);
+    if (!isNew) {
+      throw TableFormatError(
+          file, recordLabel, std::string(keyFieldOf<R>().json),
+          "a key not used by another record of this table (" + _firstLabel.at(it->first) + " has it)",
+          "the same key again");
     }
+    _firstLabel.emplace(record->key(), "#" + std::to_string(index));
+    _list.push_back(record);
+    _writable.push_back(std::move(record));
   }
 
   // Runs each record's ResolveRef in file order, then drops write access for good.

@@ -1,9 +1,9 @@
-// RecordFields: a record's one field list, which drives both its reading and its text form, so
-// a JSON key, a label and the field order are written once. A record lists its fields in a
-// static Fields() as field(...) entries; a table record's key is its first entry, keyField(...).
+// RecordFields: a record's one field list, which drives both its reading (FieldReading.h, in the
+// record's .cpp) and its text form, so a JSON key, a label and the field order are written once.
+// A record lists its fields in a static Fields() as field(...) entries; a table record's key is
+// its first entry, keyField(...). Names no JSON: headers that include it stay light.
 #pragma once
 
-#include "game/config/RecordReader.h"
 #include "game/config/RecordText.h"
 
 #include <cstdint>
@@ -50,54 +50,6 @@ template <class R>
 constexpr auto keyFieldOf() {
   static_assert(std::tuple_element_t<0, decltype(R::Fields())>::kIsKey, "a table record lists its key first");
   return std::get<0>(R::Fields());
-}
-
-// The field's C++ type picks the JSON rule it is read by.
-inline void readValue(const RecordReader& reader, std::string_view key, std::string& out) { out = reader.text(key); }
-inline void readValue(const RecordReader& reader, std::string_view key, std::int32_t& out) { out = reader.int32(key); }
-inline void readValue(const RecordReader& reader, std::string_view key, std::int64_t& out) { out = reader.int64(key); }
-inline void readValue(const RecordReader& reader, std::string_view key, float& out) { out = reader.float32(key); }
-inline void readValue(const RecordReader& reader, std::string_view key, bool& out) { out = reader.boolean(key); }
-inline void readValue(const RecordReader& reader, std::string_view key, std::optional<std::int64_t>& out) {
-  out = reader.optionalInt64(key);
-}
-inline void readValue(const RecordReader& reader, std::string_view key, std::vector<std::string>& out) {
-  out = reader.textList(key);
-}
-inline void readValue(const RecordReader& reader, std::string_view key, std::vector<std::vector<std::int32_t>>& out) {
-  out = reader.int32Rows(key);
-}
-template <class E>
-requires std::is_enum_v<E>
-void readValue(const RecordReader& reader, std::string_view key, E& out) { out = reader.enumeration<E>(key); }
-template <class R>
-void readValue(const RecordReader& reader, std::string_view key, std::shared_ptr<const R>& out) {
-  out = reader.nested<R>(key);
-}
-template <class R>
-void readValue(const RecordReader& reader, std::string_view key, std::vector<std::shared_ptr<const R>>& out) {
-  out = reader.list<R>(key);
-}
-
-// Reads every listed field in list order; the first fault throws TableFormatError.
-template <class R>
-void readFields(R& record, RecordReader& reader) {
-  std::apply(
-      [&](const auto&... fields) {
-        const auto readOne = [&](const auto& f) {
-          auto& value = record.*f.member;
-          readValue(reader, f.json, value);
-          if constexpr (std::remove_cvref_t<decltype(f)>::kIsKey) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
-              reader.identify(f.json, value);
-            } else {
-              reader.identify(f.json, std::to_string(value));
-            }
-          }
-        };
-        (readOne(fields), ...);
-      },
-      R::Fields());
 }
 
 // "{ Label:value,Label:value,}" in list order.

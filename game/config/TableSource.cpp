@@ -124,11 +124,4 @@ TableSource folderTableSource(fs::path folder) {
   };
 }
 
-Json readTableRoot(const TableSource& source, std::string_view tableName) {
-  const std::string file = tableFileName(tableName);
-  std::optional<std::string> text = source(tableName);
-  if (!text) throw TableFormatError(file, "", "", "the table to be present (all seven are required)", "no such table");
-  return parseJsonText(*text, file);
-}
-
 }  // namespace ember::cfg

@@ -3,8 +3,6 @@
 // JSON text of a table by its bare name ("plugin_tbplugin"), or none when there is no such table.
 #pragma once
 
-#include "game/config/RecordReader.h"
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,9 +29,5 @@ std::string listFolderProblem(const std::filesystem::path& folder);
 
 // "plugin_tbplugin" -> "plugin_tbplugin.json": the file name that errors name.
 std::string tableFileName(std::string_view tableName);
-
-// The parsed root of one table. Throws TableFormatError for a missing table or text that is not
-// JSON or breaks JsonText's limits; an error thrown by the source itself passes through unchanged.
-Json readTableRoot(const TableSource& source, std::string_view tableName);
 
 }  // namespace ember::cfg

@@ -2,7 +2,9 @@
 
 #include "game/config/Tables.h"
 
+#include "game/config/JsonText.h"
 #include "game/config/TableChecks.h"
+#include "game/config/TableReading.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +14,15 @@ namespace ember::cfg {
 
 namespace {
 
+// The parsed root of one table. Throws TableFormatError for a missing table or text that is not
+// JSON or breaks JsonText's limits; an error thrown by the source itself passes through unchanged.
+Json readTableRoot(const TableSource& source, std::string_view tableName) {
+  const std::string file = tableFileName(tableName);
+  std::optional<std::string> text = source(tableName);
+  if (!text) throw TableFormatError(file, "", "", "the table to be present (all seven are required)", "no such table");
+  return parseJsonText(*text, file);
+}
+
 template <class R>
 MapTable<R> readTable(const TableSource& loader, std::size_t position) {
   const TableInfo& info = kTableInfos.at(position);
@@ -19,7 +30,7 @@ MapTable<R> readTable(const TableSource& loader, std::size_t position) {
   TableFindings findings;
   checkTableRoot(position, root, findings);
   if (!findings.errors.empty()) throw findings.errors.front();
-  return MapTable<R>(std::string(info.property), root, tableFileName(info.name));
+  return readMapTable<R>(std::string(info.property), root, tableFileName(info.name));
 }
 
 // One table for the collecting check: none when missing, unreadable or holding a faulty record.
@@ -38,7 +49,7 @@ std::optional<MapTable<R>> checkTable(const TableSource& loader, std::size_t pos
   check.warnings.insert(check.warnings.end(), findings.warnings.begin(), findings.warnings.end());
   const std::size_t before = check.errors.size();
   check.errors.insert(check.errors.end(), findings.errors.begin(), findings.errors.end());
-  MapTable<R> table(std::string(info.property), root, tableFileName(info.name), &check.errors);
+  MapTable<R> table = readMapTable<R>(std::string(info.property), root, tableFileName(info.name), &check.errors);
   ++check.tables;
   check.records += table.DataList().size();
   if (check.errors.size() != before) return std::nullopt;

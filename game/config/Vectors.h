@@ -10,6 +10,7 @@
 
 namespace ember::cfg {
 
+class RecordReader;  // included only by Vectors.cpp
 class Tables;
 
 struct vector2 {
@@ -17,7 +18,7 @@ struct vector2 {
   float Y = 0;
 
   vector2() = default;
-  explicit vector2(RecordReader& reader) { readFields(*this, reader); }
+  explicit vector2(RecordReader& reader);
   static vector2 Deserializevector2(RecordReader& reader) { return vector2(reader); }
   void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }
@@ -30,7 +31,7 @@ struct vector3 {
   float Z = 0;
 
   vector3() = default;
-  explicit vector3(RecordReader& reader) { readFields(*this, reader); }
+  explicit vector3(RecordReader& reader);
   static vector3 Deserializevector3(RecordReader& reader) { return vector3(reader); }
   void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }
@@ -46,7 +47,7 @@ struct vector4 {
   float W = 0;
 
   vector4() = default;
-  explicit vector4(RecordReader& reader) { readFields(*this, reader); }
+  explicit vector4(RecordReader& reader);
   static vector4 Deserializevector4(RecordReader& reader) { return vector4(reader); }
   void ResolveRef(const Tables& /*tables*/) const {}  // links nothing
   std::string ToString() const { return fieldsText(*this); }

@@ -14,7 +14,7 @@ class Localization final : public TableRecord<Localization> {
  public:
   static constexpr std::int32_t kTypeId = 761391783;  // the format's __ID__
 
-  explicit Localization(RecordReader& reader) { readFields(*this, reader); }
+  explicit Localization(RecordReader& reader);
   static std::shared_ptr<Localization> DeserializeLocalization(RecordReader& reader) {
     return std::make_shared<Localization>(reader);
   }

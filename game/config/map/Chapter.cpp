@@ -2,6 +2,8 @@
 
 #include "game/config/map/Chapter.h"
 
+#include "game/config/FieldReading.h"
+
 #include <map>
 
 namespace ember::cfg::map {

@@ -4,6 +4,7 @@
 #include "game/config/map/Level.h"
 
 #include "game/config/DecimalText.h"
+#include "game/config/FieldReading.h"
 
 #include <algorithm>
 

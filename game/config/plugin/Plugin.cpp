@@ -3,6 +3,7 @@
 #include "game/config/plugin/Plugin.h"
 
 #include "game/config/DecimalText.h"
+#include "game/config/FieldReading.h"
 
 #include <algorithm>
 

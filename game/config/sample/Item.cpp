@@ -2,9 +2,12 @@
 
 #include "game/config/sample/Item.h"
 
+#include "game/config/FieldReading.h"
 #include "game/config/Tables.h"
 
 namespace ember::cfg::sample {
+
+Item::Item(RecordReader& reader) { readFields(*this, reader); }
 
 void Item::ResolveRef(const Tables& tables) {
   UpgradeToItemId_Ref = tables.TbItem().GetOrDefault(UpgradeToItemId);

@@ -19,7 +19,7 @@ class Item final : public TableRecord<Item> {
  public:
   static constexpr std::int32_t kTypeId = 106736887;  // the format's __ID__
 
-  explicit Item(RecordReader& reader) { readFields(*this, reader); }
+  explicit Item(RecordReader& reader);
   static std::shared_ptr<Item> DeserializeItem(RecordReader& reader) { return std::make_shared<Item>(reader); }
 
   // Sets UpgradeToItemId_Ref from the set's item table, then walks ExchangeList; runs once all

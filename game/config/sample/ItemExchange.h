@@ -13,7 +13,7 @@ class ItemExchange final : public TableRecord<ItemExchange> {
  public:
   static constexpr std::int32_t kTypeId = 1835776058;  // the format's __ID__
 
-  explicit ItemExchange(RecordReader& reader) { readFields(*this, reader); }
+  explicit ItemExchange(RecordReader& reader);
   static std::shared_ptr<ItemExchange> DeserializeItemExchange(RecordReader& reader) {
     return std::make_shared<ItemExchange>(reader);
   }

@@ -15,7 +15,7 @@ class Boost final : public TableRecord<Boost> {
  public:
   static constexpr std::int32_t kTypeId = 741906987;  // the format's __ID__ (a reserved name in C++)
 
-  explicit Boost(RecordReader& reader) { readFields(*this, reader); }
+  explicit Boost(RecordReader& reader);
   static std::shared_ptr<Boost> DeserializeBoost(RecordReader& reader) { return std::make_shared<Boost>(reader); }
 
   std::string ID;

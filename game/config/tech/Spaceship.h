@@ -16,7 +16,7 @@ class Spaceship final : public TableRecord<Spaceship> {
  public:
   static constexpr std::int32_t kTypeId = 212060874;  // the format's __ID__
 
-  explicit Spaceship(RecordReader& reader) { readFields(*this, reader); }
+  explicit Spaceship(RecordReader& reader);
   static std::shared_ptr<Spaceship> DeserializeSpaceship(RecordReader& reader) {
     return std::make_shared<Spaceship>(reader);
   }

@@ -17,7 +17,7 @@ class TechTree final : public TableRecord<TechTree> {
  public:
   static constexpr std::int32_t kTypeId = 915508172;  // the format's __ID__
 
-  explicit TechTree(RecordReader& reader) { readFields(*this, reader); }
+  explicit TechTree(RecordReader& reader);
   static std::shared_ptr<TechTree> DeserializeTechTree(RecordReader& reader) {
     return std::make_shared<TechTree>(reader);
   }

@@ -16,7 +16,7 @@ class TechTreeNode final : public TableRecord<TechTreeNode> {
  public:
   static constexpr std::int32_t kTypeId = 942925806;  // the format's __ID__
 
-  explicit TechTreeNode(RecordReader& reader) { readFields(*this, reader); }
+  explicit TechTreeNode(RecordReader& reader);
   static std::shared_ptr<TechTreeNode> DeserializeTechTreeNode(RecordReader& reader) {
     return std::make_shared<TechTreeNode>(reader);
   }

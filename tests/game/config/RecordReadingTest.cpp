@@ -6,6 +6,7 @@
 #include "game/config/DecimalText.h"
 #include "game/config/RecordReader.h"
 #include "game/config/TableFormatError.h"
+#include "game/config/TableReading.h"
 #include "game/config/Tables.h"
 #include "game/config/Vectors.h"
 #include "game/config/sample/EQuality.h"
@@ -117,9 +118,9 @@ TEST(RecordReading, TextForms) {
 // hold its default; distinct values in every field show each one read and shown in its place.
 TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
   // Read table by table: the ids here point nowhere, which only the checks across tables refuse.
-  const MapTable<loc::Localization> texts(
+  const auto texts = readMapTable<loc::Localization>(
       "TbLocalization", Json::parse(R"([{"Key":"T_1","CN":"c","EN":"e","JA":"j"}])"), "loc_tblocalization.json");
-  const MapTable<tech::TechTree> trees(
+  const auto trees = readMapTable<tech::TechTree>(
       "TbTechTree",
       Json::parse(R"([{"TechTreeID":"t","TechTreeNodeList":[{"NodeID":"n","IndexX":1,"IndexY":2,"ChildNodes":["m"],)"
                   R"("UnlockCost":3,"BindBoostID":"b"}]}])"),
@@ -132,8 +133,8 @@ TEST(RecordReading, TextFormsShowEveryFieldReadInOrder) {
   tutorial["RewardID"] = "r";
   tutorial["TutorialElementsData"] = Json::array({Json::array({1})});
   tutorial["TutorialPluginsData"] = Json::array({"1", "0", "Plugin_13"});
-  const MapTable<map::Chapter> chapters("TbChapter", Json::array({testing::chapter("c", Json::array({tutorial}))}),
-                                        "map_tbchapter.json");
+  const auto chapters = readMapTable<map::Chapter>(
+      "TbChapter", Json::array({testing::chapter("c", Json::array({tutorial}))}), "map_tbchapter.json");
 
   EXPECT_EQ(texts.Get("T_1")->ToString(), "{ Key:T_1,CN:c,EN:e,JA:j,}");
   EXPECT_EQ(trees.Get("t")->ToString(),
