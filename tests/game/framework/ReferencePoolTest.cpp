@@ -168,12 +168,23 @@ TEST(ReferencePool, ArrayIsReleasedInIndexOrderAndStopsAtAnotherClass) {
   ReferencePool::Release(b);
 }
 
+// Classes of this test's own: the first-spawn test needs its class's collector fresh, whatever
+// order the tests run in.
+class Collected final : public IReference {
+ public:
+  void OnSpawn() override {}
+};
+class CollectedToo final : public IReference {
+ public:
+  void OnSpawn() override {}
+};
+
 TEST(ReferencePool, GetAllCollectorsGivesEachClassItsCollector) {
-  ReferencePool::Release(ReferencePool::Spawn<Reused>());
-  ReferencePool::Release(ReferencePool::Spawn<FirstUse>());
+  ReferencePool::Release(ReferencePool::Spawn<Collected>());
+  ReferencePool::Release(ReferencePool::Spawn<CollectedToo>());
   const auto all = ReferencePool::GetAllCollectors();
   EXPECT_EQ(static_cast<int>(all.size()), ReferencePool::Count());
-  for (const std::type_info* type : {&typeid(Reused), &typeid(FirstUse)}) {
+  for (const std::type_info* type : {&typeid(Collected), &typeid(CollectedToo)}) {
     SCOPED_TRACE(type->name());
     ASSERT_EQ(all.count(*type), 1u);
     EXPECT_EQ(all.at(*type), ReferencePool::Find(*type));
