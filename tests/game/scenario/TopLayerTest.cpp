@@ -327,6 +327,14 @@ TEST(TopLayer, TheLoseOverlayLetsOnlyTheRestartAndTheStoryWindowReact) {
   views_test::tabOf(RAM::NAVIGATIONPAGE).OnSelect();
   views_test::settleAll(s);
   s.player.read();
+  // Cards come from the engine's random source, which earlier tests move on: a free planet cannot
+  // be too dear, so draw until the card costs something.
+  for (int i = 0; i < 200 && run_test::card() && run_test::card()->BingLevel->Cost() == 0; ++i) {
+    run_test::bridge().CleanCards();
+    run_test::bridge().OnClick_Search();
+  }
+  s.frames(1);  // the card hooks its click when it starts
+  ASSERT_GT(run_test::card()->BingLevel->Cost(), 0);
   ember::PlayerHelper::AddEnergy(run_test::card()->BingLevel->Cost() - 1 - run_test::energy());
   s.tapObject("BTN_Travel");
   views_test::settleAll(s);
