@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/ui/SimUI_Cursor.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/screens/SimUI_Plugin_Kuai.h"
 
