@@ -14,7 +14,7 @@
 #include "game/framework/event/EnergyEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"

@@ -18,7 +18,7 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/run/Mgr.h"

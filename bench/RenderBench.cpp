@@ -18,7 +18,7 @@
 #include "game/flow/GameMain.h"
 #include "game/flow/RunStart.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"

@@ -32,7 +32,7 @@
 #include "game/flow/GameMain.h"
 #include "game/framework/ConfigMgr.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 

@@ -5,7 +5,7 @@
 #include "game/flow/GameMain.h"
 #include "game/framework/MathUtils.h"
 #include "game/levels/LevelHelper.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 
 namespace ember {
 

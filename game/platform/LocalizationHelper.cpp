@@ -2,8 +2,8 @@
 
 #include "game/platform/LocalizationHelper.h"
 
-#include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
+#include "game/run/LocText.h"
 #include "game/run/RuntimeDataMgr.h"
 
 #include <algorithm>
@@ -15,22 +15,7 @@ ELanguage LocalizationHelper::currentLanguage() {
   return data ? data->Language : ELanguage::schinese;
 }
 
-std::string LocalizationHelper::GetLocText(std::string_view key) {
-  const ELanguage language = currentLanguage();
-  if (language != ELanguage::schinese && language != ELanguage::english && language != ELanguage::japanese)
-    return "该语言未实现" + std::string(key);
-  const auto& tables = ConfigMgr::Instance()->Tables();
-  const auto row = tables ? tables->TbLocalization().GetOrDefault(key) : nullptr;
-  if (!row) return std::string(nameOf(language)) + ":未找到" + std::string(key);  // also before any table loads
-  switch (language) {
-    case ELanguage::english:
-      return row->EN;
-    case ELanguage::japanese:
-      return row->JA;
-    default:
-      return row->CN;
-  }
-}
+std::string LocalizationHelper::GetLocText(std::string_view key) { return LocText(key); }
 
 void LocalizationHelper::Register(ILanguageChange* component) { s_textComponents.push_back(component); }
 

@@ -4,7 +4,7 @@
 
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/MathUtils.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/PlayerParts.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ void Effect_GainPluginOfRarity::OnActive() {
     if (record->Rarelity == _rarelity) ids.push_back(record->ID);
   if (ids.empty()) return;
   const int index = MathUtils::GetRandom(0, static_cast<int>(ids.size()));
-  PlayerHelper::GainPlugin(ids.at(static_cast<std::size_t>(index)));
+  GivePlayerPlugin(ids.at(static_cast<std::size_t>(index)));
 }
 
 }  // namespace ember

@@ -8,9 +8,9 @@
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/run/Saturate.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/progression/Saturate.h"
 #include "game/progression/Spaceship.h"
+#include "game/run/Saturate.h"
 
 #include <algorithm>
 #include <string>

@@ -7,9 +7,8 @@
 #include "game/progression/Boost_ChargeLimit.h"
 #include "game/progression/Boost_EnergyCapacity.h"
 #include "game/progression/Boost_FissionEnergy.h"
-#include "game/progression/Player.h"
+#include "game/progression/PlayerParts.h"
 #include "game/progression/SkillManager.h"
-#include "game/run/Mgr.h"
 
 #include <string>
 
@@ -73,8 +72,7 @@ void SkillHelper::GainSkillDirectly(std::string_view id, ESkillPlace place) {
     MyLog::Error("未实现除被动之外的技能类型");
     return;
   }
-  ember::Player* player = Mgr::Player();
-  ember::SkillManager* manager = player ? player->SkillManager() : nullptr;
+  ember::SkillManager* manager = CurrentPlayerParts().skillManager;
   if (!manager) {
     MyLog::Error("没有技能管理器，无法获得[" + std::string(id) + "]");
     return;

@@ -7,7 +7,7 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/progression/Saturate.h"
+#include "game/run/Saturate.h"
 
 namespace ember {
 

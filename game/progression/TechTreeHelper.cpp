@@ -6,20 +6,16 @@
 
 #include "game/framework/ConfigMgr.h"
 #include "game/progression/Energy.h"
-#include "game/progression/Player.h"
+#include "game/progression/PlayerParts.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/TechTreeMgr.h"
-#include "game/run/Mgr.h"
 
 namespace ember {
 
 using State = TechTreeNode::ETechTreeNodeState;
 
 namespace {
-TechTreeMgr* playerTreeMgr() {
-  ember::Player* player = Mgr::Player();
-  return player ? player->TechTreeMgr() : nullptr;
-}
+TechTreeMgr* playerTreeMgr() { return CurrentPlayerParts().techTreeMgr; }
 }  // namespace
 
 TechTree* TechTreeHelper::currentTree() {
@@ -46,8 +42,7 @@ bool TechTreeHelper::CanPlayerUnlockNode(std::string_view nodeId) {
 }
 
 bool TechTreeHelper::CanPlayerUnlockNode(const TechTreeNode& node) {
-  ember::Player* player = Mgr::Player();
-  const ember::Energy* energy = player ? player->Energy() : nullptr;
+  const ember::Energy* energy = CurrentPlayerParts().energy;
   return node.State() == State::CostEnergy && energy && energy->Value() >= node.UnlockCost();
 }
 
@@ -59,7 +54,7 @@ bool TechTreeHelper::UnlockNode(std::string_view nodeId, bool ignoreRule) {
   if (!ignoreRule) {
     if (!CanPlayerUnlockNode(*node)) return false;
     // Paid before the state changes: the energy message comes before the boost's messages.
-    Mgr::Player()->Energy()->SetEnergyChange(-std::int64_t{node->UnlockCost()});
+    CurrentPlayerParts().energy->SetEnergyChange(-std::int64_t{node->UnlockCost()});
   }
   return tree->UnlockNode(nodeId);
 }

@@ -11,8 +11,8 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
-#include "game/progression/Saturate.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/run/Saturate.h"
 
 namespace ember {
 

@@ -17,8 +17,7 @@
 #include "game/framework/event/PluginEvents.h"
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/Player.h"
-#include "game/progression/Saturate.h"
+#include "game/progression/PlayerParts.h"
 #include "game/progression/Spaceship.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/MapGrid.h"
@@ -27,6 +26,7 @@
 #include "game/reactor/PluginHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/run/Saturate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,7 +86,7 @@ void Map::SetModel(int width, int height) {
           MapGrid::New({x, y}, gridRoot.get());
     }
   }
-  _reactionContext = std::make_unique<ReactionContext>(Mgr::Player(), this);
+  _reactionContext = std::make_unique<ReactionContext>(Mgr::PlayerRef(), this);
 }
 
 std::vector<GridPos> Map::RingOrder(int width, int height) {
@@ -209,8 +209,7 @@ std::int32_t Map::AllPluginsReactiveValue() const {
 
 ::ember::Energy_Overflow* Map::Container() const {
   if (_inReaction) return _containerNow;
-  ::ember::Player* player = Mgr::Player();
-  return player ? player->EnergyOverflow() : nullptr;
+  return CurrentPlayerParts().energyOverflow;
 }
 
 void Map::ResetThresholdFromPlugins() {
@@ -411,8 +410,7 @@ void Map::CheckEnergyContainerStateAndActivePlugins() {
   if (container && container->Value() >= container->Threshold() && container->State() != EEnergyContainerState::Lock) {
     ActivePlugins(*container);
     // The start firing counts too, but only a container firing tests the lock.
-    const ::ember::Player* player = _reactionContext->Player.get();
-    const Spaceship* ship = player ? player->Spaceship() : nullptr;
+    const Spaceship* ship = PartsOf(_reactionContext->Player.get()).spaceship;
     if (ship && container->ActiveCount() >= ship->ChargeLimit()) container->SetState(EEnergyContainerState::Lock);
     container->SetValue(0);
     container->SetThreshold(_startCost);

@@ -10,11 +10,11 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/PluginEvents.h"
 #include "game/framework/event/ReactionEvents.h"
-#include "game/platform/LocalizationHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/run/LocText.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,12 +57,12 @@ bool PluginElement_V2::IsActiveOnce() const { return record().IsActiveOnce; }
 
 std::string PluginElement_V2::PluginName() {
   if (!_pluginNameKey) _pluginNameKey = PluginHelper::GetPluginNameLocKey(Id());
-  return LocalizationHelper::GetLocText(*_pluginNameKey);
+  return LocText(*_pluginNameKey);
 }
 
 std::string PluginElement_V2::Description() {
   if (!_descriptionKey) _descriptionKey = PluginHelper::GetPluginDescriptionLocKey(Id());
-  return LocalizationHelper::GetLocText(*_descriptionKey);
+  return LocText(*_descriptionKey);
 }
 
 std::shared_ptr<PluginElement_V2> PluginElement_V2::MakeCopy() const {

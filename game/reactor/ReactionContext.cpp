@@ -6,12 +6,11 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
-#include "game/progression/Player.h"
 #include "game/reactor/Map.h"
 
 namespace ember {
 
-ReactionContext::ReactionContext(::ember::Player* player, ::ember::Map* map) : Player(player), Map(map) {
+ReactionContext::ReactionContext(eng::Ref<::ember::Player> player, ::ember::Map* map) : Player(player), Map(map) {
   SendChange();
 }
 

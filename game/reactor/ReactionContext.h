@@ -14,11 +14,11 @@ class Player;
 
 class ReactionContext final {
  public:
-  ReactionContext(::ember::Player* player, ::ember::Map* map);  // sends the message
+  ReactionContext(eng::Ref<::ember::Player> player, ::ember::Map* map);  // sends the message
   ReactionContext(const ReactionContext&) = delete;
   ReactionContext& operator=(const ReactionContext&) = delete;
 
-  eng::Ref<::ember::Player> Player;  // Mgr::Player() when the map was made; null counts as unset
+  eng::Ref<::ember::Player> Player;  // Mgr::PlayerRef() when the map was made; null counts as unset
   eng::Ref<::ember::Map> Map;
 
   std::int32_t ElementZeroCount() const { return _elementZeroCount; }

@@ -31,11 +31,13 @@ class Mgr final : public eng::Component, public IResetable {
   // The registered Mgr's references; null without one or once the referenced object is gone.
   // Valid for the current call.
   static ember::Player* Player() { return I() ? I()->_player.get() : nullptr; }
+  // The player's handle itself, for a holder that must not need the class (read as Player() does).
+  static eng::Ref<ember::Player> PlayerRef() { return I() ? I()->_player : nullptr; }
   static ember::LevelManager* LevelManager() { return I() ? I()->_levelManager.get() : nullptr; }
   static ember::PlatformMgr* PlatformMgr() { return I() ? I()->_platformMgr.get() : nullptr; }
 
   // LevelManager::ExitLevel, then Player::Reset; a missing reference is skipped. It needs the
-  // model's classes, so it is defined with them (game/levels/MgrReset.cpp).
+  // model's classes, so it is defined at the top of the model (game/player/MgrReset.cpp).
   void Reset() override;
 
  protected:

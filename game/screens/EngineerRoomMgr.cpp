@@ -13,7 +13,7 @@
 #include "game/framework/MyLog.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/framework/event/ScreenEvents.h"
-#include "game/progression/Player.h"
+#include "game/player/Player.h"
 #include "game/progression/Plugin.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"

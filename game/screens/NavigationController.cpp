@@ -15,7 +15,7 @@
 #include "game/framework/MyLog.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHelper.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/run/Mgr.h"

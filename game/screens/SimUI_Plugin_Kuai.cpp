@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/progression/Player.h"
+#include "game/player/Player.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/run/Mgr.h"

@@ -11,7 +11,7 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/LevelEvents.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 
 namespace ember::Gameplay::Test {

@@ -3,7 +3,7 @@
 #include "game/reactor/plugins/Plugin_13.h"
 
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/Player.h"
+#include "game/progression/PlayerParts.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
@@ -16,8 +16,7 @@ std::shared_ptr<PluginElement_V2> Plugin_13::MakeCopy() const { return PluginHel
 
 void Plugin_13::OnActive(ReactionContext& reactionContext) {
   // The count before this firing's increase: 0 at the reaction start.
-  const Player* player = reactionContext.Player.get();
-  const Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
+  const Energy_Overflow* container = PartsOf(reactionContext.Player.get()).energyOverflow;
   Emit(reactionContext, container ? container->ActiveCount() : 0);
 }
 

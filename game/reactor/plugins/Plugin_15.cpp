@@ -4,7 +4,7 @@
 
 #include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/Player.h"
+#include "game/progression/PlayerParts.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
@@ -28,8 +28,7 @@ void Plugin_15::OnFission(IEventMessage& message) {
   if (!fission.Element || !fission.Context) return;
   const GridPos at = fission.Element->IndexPos;
   if (at.x != IndexPos.x && at.y != IndexPos.y) return;  // in effect: its own row or column
-  const Player* player = fission.Context->Player.get();
-  Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
+  Energy_Overflow* container = PartsOf(fission.Context->Player.get()).energyOverflow;
   // Straight into the container: no overflow flag and no message.
   if (container) container->SetValue(static_cast<std::int64_t>(container->Value()) + _arg1);
 }

@@ -2,7 +2,7 @@
 
 #include "game/reactor/plugins/Plugin_2.h"
 
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/PlayerParts.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
@@ -14,7 +14,7 @@ namespace ember {
 std::shared_ptr<PluginElement_V2> Plugin_2::MakeCopy() const { return PluginHelper::CreatePlugin<Plugin_2>(); }
 
 void Plugin_2::OnNewLayerStart(ReactionContext& reactionContext) {
-  PlayerHelper::AddEnergy(reactionContext.ElementZeroCount());
+  AddPlayerEnergy(reactionContext.ElementZeroCount());
 }
 
 }  // namespace ember

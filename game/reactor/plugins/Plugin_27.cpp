@@ -3,7 +3,7 @@
 #include "game/reactor/plugins/Plugin_27.h"
 
 #include "game/framework/event/ReactionEvents.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/PlayerParts.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
@@ -25,7 +25,7 @@ void Plugin_27::OnPullout(ReactionContext& reactionContext) { StopListeningFissi
 void Plugin_27::OnFission(IEventMessage& message) {
   if (message.EventId() != EventIdOf<Evt_Trigger_Fission>()) return;
   const auto& fission = static_cast<const Evt_Trigger_Fission&>(message);
-  if (fission.PreValue >= kLeastPile) PlayerHelper::AddEnergy(fission.PreValue);
+  if (fission.PreValue >= kLeastPile) AddPlayerEnergy(fission.PreValue);
 }
 
 }  // namespace ember

@@ -3,7 +3,7 @@
 #include "game/reactor/plugins/Plugin_EnergyRecycle.h"
 
 #include "game/framework/event/ReactionEvents.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/PlayerParts.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
@@ -24,7 +24,7 @@ void Plugin_EnergyRecycle::OnPullout(ReactionContext& reactionContext) { StopLis
 
 void Plugin_EnergyRecycle::OnFission(IEventMessage& message) {
   if (message.EventId() != EventIdOf<Evt_Trigger_Fission>()) return;
-  PlayerHelper::AddEnergy(arg1);
+  AddPlayerEnergy(arg1);
 }
 
 }  // namespace ember

@@ -3,12 +3,12 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
+#include "game/player/Player.h"
 #include "game/progression/Boost_ChargeLimit.h"
 #include "game/progression/Effect_AddEnergyCapacity.h"
 #include "game/progression/Effect_AddFissionEnergy.h"
 #include "game/progression/Effect_ChargeLimitCapacity.h"
 #include "game/progression/Energy.h"
-#include "game/progression/Player.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/Spaceship.h"

@@ -3,12 +3,12 @@
 
 #include "tests/game/progression/ModelWorld.h"
 
+#include "game/player/Player.h"
+#include "game/player/Test_TechTree.h"
 #include "game/progression/Energy.h"
-#include "game/progression/Player.h"
 #include "game/progression/SkillManager.h"
 #include "game/progression/TechTreeHelper.h"
 #include "game/progression/TechTreeMgr.h"
-#include "game/progression/Test_TechTree.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "tests/game/reactor/ReactorBoard.h"
 
 #include "game/levels/LevelManager.h"
+#include "game/player/PlayerHelper.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/PlayerHelper.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"

@@ -4,7 +4,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/trace/TraceWriter.h"

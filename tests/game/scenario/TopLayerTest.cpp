@@ -25,7 +25,7 @@
 #include "game/platform/TapManager.h"
 #include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/RunFlags.h"
 #include "game/screens/LabPage.h"
 #include "game/screens/SimUI_Button_Grid.h"

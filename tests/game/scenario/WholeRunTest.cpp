@@ -37,7 +37,7 @@
 #include "game/platform/StandInTapService.h"
 #include "game/platform/TapManager.h"
 #include "game/platform/TestUIMgr.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/progression/TechTreeNode.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"

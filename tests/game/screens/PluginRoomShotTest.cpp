@@ -17,7 +17,7 @@
 #include "game/flow/RunStart.h"
 #include "game/levels/LevelManager.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/EngineerRoomMgr.h"

@@ -20,7 +20,7 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 #include "game/reactor/Map.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 
 #include "game/levels/LevelManager.h"
-#include "game/progression/Player.h"
+#include "game/player/Player.h"
 #include "game/reactor/Map.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"

@@ -32,6 +32,8 @@ class Player final : public eng::Component, public IResetable {
  public:
   static constexpr std::string_view kTypeName = "Player";
 
+  Player();  // installs the road by which the rules below reach the parts (PlayerParts)
+
   // Scene references, set by the scene builder before the first frame.
   void SetSceneRefs(ember::Energy* energy, ember::Plugin* plugin, ember::Energy_Overflow* energyOverflow,
                     ember::SkillManager* skillManager, ember::TechTreeMgr* techTreeMgr);

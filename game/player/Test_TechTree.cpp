@@ -1,9 +1,9 @@
 // Test_TechTree: the editor hook's two actions.
 
-#include "game/progression/Test_TechTree.h"
+#include "game/player/Test_TechTree.h"
 
-#include "game/progression/Player.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerHelper.h"
 #include "game/progression/TechTreeHelper.h"
 #include "game/progression/TechTreeMgr.h"
 

@@ -1,14 +1,14 @@
 // PlayerHelper: the player's entry points.
 
-#include "game/progression/PlayerHelper.h"
+#include "game/player/PlayerHelper.h"
 
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
+#include "game/player/Player.h"
 #include "game/progression/Energy.h"
-#include "game/progression/Player.h"
 #include "game/progression/Plugin.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginElement_V2.h"

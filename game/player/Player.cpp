@@ -1,6 +1,6 @@
 // Player: the ship, the level entry callbacks and the step count.
 
-#include "game/progression/Player.h"
+#include "game/player/Player.h"
 
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
@@ -13,9 +13,10 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
+#include "game/player/PlayerHelper.h"
 #include "game/progression/Energy.h"
 #include "game/progression/Energy_Overflow.h"
-#include "game/progression/PlayerHelper.h"
+#include "game/progression/PlayerParts.h"
 #include "game/progression/Plugin.h"
 #include "game/progression/SkillHelper.h"
 #include "game/progression/SkillManager.h"
@@ -29,6 +30,16 @@
 #include <string>
 
 namespace ember {
+namespace {
+
+PlayerParts readParts(const Player& player) {
+  return {player.Energy(),       player.Plugin(),      player.EnergyOverflow(),
+          player.SkillManager(), player.TechTreeMgr(), player.Spaceship()};
+}
+
+}  // namespace
+
+Player::Player() { InstallPlayerParts(&readParts, &PlayerHelper::GainPlugin); }
 
 void Player::SetSceneRefs(ember::Energy* energy, ember::Plugin* plugin, ember::Energy_Overflow* energyOverflow,
                           ember::SkillManager* skillManager, ember::TechTreeMgr* techTreeMgr) {

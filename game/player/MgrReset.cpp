@@ -1,9 +1,9 @@
 // Mgr::Reset, the run reset: the global access point lives below the model, so its one operation
-// that calls the level manager and the player is defined here, beside the classes it needs.
+// that calls the level manager and the player is defined at the top of the model, beside them.
 // Nothing in the game calls it. Main thread.
 
 #include "game/levels/LevelManager.h"
-#include "game/progression/Player.h"
+#include "game/player/Player.h"
 #include "game/run/Mgr.h"
 
 namespace ember {
