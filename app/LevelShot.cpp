@@ -19,8 +19,8 @@
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/SimUI_Button_StartLinkButton.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/reactor/SimUI_Button_StartLinkButton.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <string>

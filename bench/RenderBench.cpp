@@ -22,7 +22,7 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 #include "game/config/MapTable.h"
 #include "game/config/TableFormatError.h"
 #include "game/config/TableSource.h"
-#include "game/config/loc/Localization.h"
-#include "game/config/map/Chapter.h"
-#include "game/config/plugin/Plugin.h"
-#include "game/config/sample/Item.h"
-#include "game/config/tech/Boost.h"
-#include "game/config/tech/Spaceship.h"
-#include "game/config/tech/TechTree.h"
+#include "game/config/loc/LocalizationRecord.h"
+#include "game/config/map/ChapterRecord.h"
+#include "game/config/plugin/PluginRecord.h"
+#include "game/config/sample/ItemRecord.h"
+#include "game/config/tech/BoostRecord.h"
+#include "game/config/tech/SpaceshipRecord.h"
+#include "game/config/tech/TechTreeRecord.h"
 
 #include <array>
 #include <cstddef>

@@ -25,12 +25,12 @@
 #include "game/content/ReactorViewTemplates.h"
 #include "game/content/ScreenDrawing.h"
 #include "game/run/RAM.h"
-#include "game/screens/EnterPageEventReciever.h"
-#include "game/screens/LosePage.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
-#include "game/screens/SimUI_PageMgr.h"
-#include "game/screens/WinPage.h"
-#include "game/screens/WindowMgr.h"
+#include "game/screens/pages/EnterPageEventReciever.h"
+#include "game/screens/pages/LosePage.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/pages/SimUI_PageMgr.h"
+#include "game/screens/pages/WinPage.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/SimUI_TouchLayer.h"
 
 #include <cmath>

@@ -24,11 +24,11 @@
 #include "game/content/ScreenDrawing.h"
 #include "game/reactor/Map.h"
 #include "game/run/RAM.h"
-#include "game/screens/EngineerRoomMgr.h"
-#include "game/screens/SimUI_Button_Trash.h"
-#include "game/screens/SimUI_Plugin.h"
-#include "game/screens/SimUI_Plugin_Buy.h"
-#include "game/screens/SimUI_Plugin_Kuai.h"
+#include "game/screens/pluginroom/EngineerRoomMgr.h"
+#include "game/screens/pluginroom/SimUI_Button_Trash.h"
+#include "game/screens/pluginroom/SimUI_Plugin.h"
+#include "game/screens/pluginroom/SimUI_Plugin_Buy.h"
+#include "game/screens/pluginroom/SimUI_Plugin_Kuai.h"
 #include "game/ui/SimLayout_Grid.h"
 
 #include <memory>

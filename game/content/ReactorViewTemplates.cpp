@@ -19,10 +19,10 @@
 #include "engine/render/ParticleEffect.h"
 
 #include "game/reactor/Map.h"
-#include "game/screens/ElementBall.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Button_Grid.h"
-#include "game/screens/SimUI_Element.h"
+#include "game/screens/reactor/ElementBall.h"
+#include "game/screens/reactor/GridManager.h"
+#include "game/screens/reactor/SimUI_Button_Grid.h"
+#include "game/screens/reactor/SimUI_Element.h"
 #include "game/ui/MoveTo.h"
 
 #include <functional>

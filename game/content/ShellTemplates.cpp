@@ -15,12 +15,12 @@
 #include "game/flow/RunStart.h"
 #include "game/platform/LinkOpener.h"
 #include "game/run/RAM.h"
-#include "game/screens/HintMgr.h"
-#include "game/screens/MainMenuPage.h"
-#include "game/screens/QQGroupButton.h"
-#include "game/screens/TutorialMgr.h"
-#include "game/screens/TutorialToggle.h"
-#include "game/screens/VersionText.h"
+#include "game/screens/shell/MainMenuPage.h"
+#include "game/screens/shell/QQGroupButton.h"
+#include "game/screens/shell/VersionText.h"
+#include "game/screens/story/HintMgr.h"
+#include "game/screens/story/TutorialMgr.h"
+#include "game/screens/story/TutorialToggle.h"
 #include "game/ui/SimUI_Button.h"
 
 #ifndef EMBER_COMMUNITY_GROUP

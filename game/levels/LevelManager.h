@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include "game/config/map/Chapter.h"
+#include "game/config/map/ChapterRecord.h"
 #include "game/framework/GridPos.h"
 #include "game/framework/ModelBinding.h"
 #include "game/levels/Level_V2.h"

@@ -4,7 +4,7 @@
 // and places its teaching plugin. Plain object owned by the LevelManager; main thread.
 #pragma once
 
-#include "game/config/map/Level.h"
+#include "game/config/map/LevelRecord.h"
 #include "game/framework/GridPos.h"
 #include "game/framework/ModelBinding.h"
 #include "game/reactor/Map.h"

@@ -3,7 +3,7 @@
 // A skill is bound to its boost record.
 #pragma once
 
-#include "game/config/tech/Boost.h"
+#include "game/config/tech/BoostRecord.h"
 #include "game/framework/ModelBinding.h"
 #include "game/progression/ESkillType.h"
 

@@ -2,7 +2,7 @@
 // it applies, and empty hooks. A skill owns its effects; they stay in the list after an undo.
 #pragma once
 
-#include "game/config/tech/Boost.h"
+#include "game/config/tech/BoostRecord.h"
 #include "game/progression/EffectBase.h"
 #include "game/progression/ISkill.h"
 

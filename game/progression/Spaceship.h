@@ -3,7 +3,7 @@
 // Energy and Energy_Overflow share it and keep it after the Player drops it in a reset.
 #pragma once
 
-#include "game/config/tech/Spaceship.h"
+#include "game/config/tech/SpaceshipRecord.h"
 #include "game/framework/ModelBinding.h"
 
 #include <cstdint>

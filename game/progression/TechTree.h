@@ -4,7 +4,7 @@
 // unlocked. Owned by the TechTreeMgr (shared with the lab view); main thread.
 #pragma once
 
-#include "game/config/tech/TechTree.h"
+#include "game/config/tech/TechTreeRecord.h"
 #include "game/framework/ModelBinding.h"
 #include "game/progression/TechTreeNode.h"
 

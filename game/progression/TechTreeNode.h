@@ -3,7 +3,7 @@
 // sends Evt_TechTreeNodeStateChange (on which the Player grants the boost of an Unlocked node).
 #pragma once
 
-#include "game/config/tech/TechTreeNode.h"
+#include "game/config/tech/TechTreeNodeRecord.h"
 #include "game/framework/ModelBinding.h"
 
 #include <cstdint>

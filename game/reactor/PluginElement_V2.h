@@ -6,7 +6,7 @@
 // PluginHelper. Main thread.
 #pragma once
 
-#include "game/config/plugin/Plugin.h"
+#include "game/config/plugin/PluginRecord.h"
 #include "game/framework/GridPos.h"
 #include "game/framework/ModelBinding.h"
 #include "game/framework/event/PluginEvents.h"

@@ -9,7 +9,7 @@
 
 #include "game/progression/SkillHelper.h"
 #include "game/reactor/PluginHelper.h"
-#include "game/screens/TechTreeViewHelper.h"
+#include "game/screens/lab/TechTreeViewHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -27,12 +27,12 @@
 #include "game/platform/TestUIMgr.h"
 #include "game/player/PlayerHelper.h"
 #include "game/run/RunFlags.h"
-#include "game/screens/LabPage.h"
-#include "game/screens/SimUI_Button_Grid.h"
-#include "game/screens/SimUI_Button_StartLinkButton.h"
-#include "game/screens/SimUI_TechTree.h"
-#include "game/screens/SimUI_TechTreeNode.h"
-#include "game/screens/WindowMgr.h"
+#include "game/screens/lab/LabPage.h"
+#include "game/screens/lab/SimUI_TechTree.h"
+#include "game/screens/lab/SimUI_TechTreeNode.h"
+#include "game/screens/reactor/SimUI_Button_Grid.h"
+#include "game/screens/reactor/SimUI_Button_StartLinkButton.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/SimUI_Cursor.h"
 
 #include <gtest/gtest.h>

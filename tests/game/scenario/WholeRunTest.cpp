@@ -47,12 +47,12 @@
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/LabPage.h"
-#include "game/screens/LosePage.h"
-#include "game/screens/SimUI_Plugin_Kuai.h"
-#include "game/screens/SimUI_TechTreeNode.h"
-#include "game/screens/TutorialMgr.h"
-#include "game/screens/WinPage.h"
+#include "game/screens/lab/LabPage.h"
+#include "game/screens/lab/SimUI_TechTreeNode.h"
+#include "game/screens/pages/LosePage.h"
+#include "game/screens/pages/WinPage.h"
+#include "game/screens/pluginroom/SimUI_Plugin_Kuai.h"
+#include "game/screens/story/TutorialMgr.h"
 
 #include <gtest/gtest.h>
 

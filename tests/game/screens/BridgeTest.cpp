@@ -23,9 +23,9 @@
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/NavigationController.h"
-#include "game/screens/SimUI_Button_Planet.h"
-#include "game/screens/TutorialMgr.h"
+#include "game/screens/bridge/NavigationController.h"
+#include "game/screens/bridge/SimUI_Button_Planet.h"
+#include "game/screens/story/TutorialMgr.h"
 #include "game/ui/ContentRatio.h"
 #include "game/ui/SimUI_Button.h"
 

@@ -10,9 +10,9 @@
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/ReactionEvents.h"
 #include "game/run/RAM.h"
-#include "game/screens/ElementBall.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Element.h"
+#include "game/screens/reactor/ElementBall.h"
+#include "game/screens/reactor/GridManager.h"
+#include "game/screens/reactor/SimUI_Element.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "engine/test/ScopedState.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/config/tech/TechTree.h"
-#include "game/config/tech/TechTreeNode.h"
+#include "game/config/tech/TechTreeNodeRecord.h"
+#include "game/config/tech/TechTreeRecord.h"
 #include "game/content/LabTemplates.h"
 #include "game/content/ReactorViewTemplates.h"
 #include "game/framework/ConfigMgr.h"
@@ -31,13 +31,13 @@
 #include "game/progression/TechTreeMgr.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
-#include "game/screens/LabPage.h"
-#include "game/screens/SimUI_BoostContainer.h"
-#include "game/screens/SimUI_BoostIcon.h"
-#include "game/screens/SimUI_TechTree.h"
-#include "game/screens/SimUI_TechTreeLine.h"
-#include "game/screens/SimUI_TechTreeNode.h"
-#include "game/screens/SimUI_TechTreeNodeDesc.h"
+#include "game/screens/lab/LabPage.h"
+#include "game/screens/lab/SimUI_BoostContainer.h"
+#include "game/screens/lab/SimUI_BoostIcon.h"
+#include "game/screens/lab/SimUI_TechTree.h"
+#include "game/screens/lab/SimUI_TechTreeLine.h"
+#include "game/screens/lab/SimUI_TechTreeNode.h"
+#include "game/screens/lab/SimUI_TechTreeNodeDesc.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -15,9 +15,9 @@
 #include "game/framework/event/ReactionEvents.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/LosePage.h"
-#include "game/screens/WinPage.h"
-#include "game/screens/WindowMgr.h"
+#include "game/screens/pages/LosePage.h"
+#include "game/screens/pages/WinPage.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@
 #include "game/framework/event/ScreenEvents.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/reactor/GridManager.h"
 #include "game/ui/SimUI_Cursor.h"
 
 #include <gtest/gtest.h>

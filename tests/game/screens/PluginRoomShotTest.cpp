@@ -20,10 +20,10 @@
 #include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/EngineerRoomMgr.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Plugin.h"
-#include "game/screens/SimUI_Plugin_Kuai.h"
+#include "game/screens/pluginroom/EngineerRoomMgr.h"
+#include "game/screens/pluginroom/SimUI_Plugin.h"
+#include "game/screens/pluginroom/SimUI_Plugin_Kuai.h"
+#include "game/screens/reactor/GridManager.h"
 #include "game/ui/SimUI_Cursor.h"
 
 #include <gtest/gtest.h>

@@ -24,9 +24,9 @@
 #include "game/reactor/Map.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
-#include "game/screens/ElementBall.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Element.h"
+#include "game/screens/reactor/ElementBall.h"
+#include "game/screens/reactor/GridManager.h"
+#include "game/screens/reactor/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <gtest/gtest.h>

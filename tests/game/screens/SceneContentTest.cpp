@@ -10,8 +10,8 @@
 
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/GridManager.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/reactor/GridManager.h"
 #include "game/ui/ColorMgr.h"
 #include "game/ui/SimUI_Cursor.h"
 

@@ -14,8 +14,8 @@
 #include "game/framework/ConfigMgr.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
-#include "game/screens/WindowMgr.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <gtest/gtest.h>

@@ -14,9 +14,9 @@
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/run/RuntimeDataMgr.h"
-#include "game/screens/SimUI_Button_StartLinkButton.h"
-#include "game/screens/SimUI_Button_TopRoomSelector.h"
-#include "game/screens/WindowMgr.h"
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+#include "game/screens/reactor/SimUI_Button_StartLinkButton.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 
 #include <gtest/gtest.h>

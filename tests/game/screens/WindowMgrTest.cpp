@@ -9,7 +9,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/text/TextRenderer.h"
 
-#include "game/screens/WindowMgr.h"
+#include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 #include "game/ui/OneShotAction.h"
 

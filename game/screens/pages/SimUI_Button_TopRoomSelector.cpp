@@ -1,0 +1,47 @@
+// SimUI_Button_TopRoomSelector: registration, the switched cursor test and the page change.
+
+#include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include "game/framework/EventBus.h"
+#include "game/framework/ReferencePool.h"
+#include "game/framework/event/ScreenEvents.h"
+#include "game/run/RuntimeDataMgr.h"
+
+#include <utility>
+
+namespace ember {
+
+void SimUI_Button_TopRoomSelector::onCreate() {
+  _runtime = eng::findComponent<RuntimeDataMgr>();
+  onClick.AddListener(SimEvent::Action::Of<&SimUI_Button_TopRoomSelector::OnSelect>(this));  // its own event
+  if (!_runtime) {
+    eng::Log::error("SimUI_Button_TopRoomSelector \"" + ToWhichPage +
+                    "\": no RuntimeDataMgr in the scene, the tab is not registered (create it before the tabs)");
+    return;
+  }
+  _runtime->Pages[ToWhichPage] = this;  // a later tab of the same page replaces an earlier one
+}
+
+void SimUI_Button_TopRoomSelector::TestCursor() {
+  if (Switch_TopRoomSelector) SimUI_Button::TestCursor();
+}
+
+void SimUI_Button_TopRoomSelector::OnSelect() {
+  if (!_runtime) return;  // unregistered: reported at creation
+  eng::Ref<SimUI_Button_TopRoomSelector> previous = _runtime->CurrentSelectedButton;
+  if (previous.get() == this) return;
+  // The page left is the current tab's, not what the pooled message kept from an earlier scene.
+  std::string leaving = previous ? previous->ToWhichPage : std::string();
+  if (previous) Play(previous->FBs_OnDeselect);
+  _runtime->CurrentSelectedButton = this;
+  Play(FBs_OnSelected);
+  auto* message = ReferencePool::Spawn<Evt_EnterPage>();
+  message->PageName = ToWhichPage;
+  message->LeavingPageName = std::move(leaving);
+  EventBus::SendMessage(message);
+}
+
+}  // namespace ember
