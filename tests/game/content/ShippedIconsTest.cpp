@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprites.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 
 #include "game/progression/SkillHelper.h"
 #include "game/reactor/PluginHelper.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,8 @@ namespace ember::test {
 namespace {
 
 TEST(ShippedIcons, EveryPluginAndBoostHasAnIconThatDecodes) {
-  const std::filesystem::path root = eng::Resources::root();
-  eng::installSdlImageLoader();
-  eng::Resources::setRoot(std::filesystem::path(EMBER_SOURCE_DIR) / "assets");
-  eng::Resources::clearCache();
+  const eng::test::ScopedImageLoader loader(std::make_shared<eng::SdlImageLoader>());
+  const eng::test::ScopedResourceRoot root(std::filesystem::path(EMBER_SOURCE_DIR) / "assets");
   std::vector<std::string> paths;
   for (const auto& [id, prototype] : PluginHelper::Type()) paths.push_back("Image/UI/UI_Plugin/" + std::string(id));
   for (const auto& [id, prototype] : SkillHelper::Type()) paths.push_back("SpriteAtlas/UI/UI_Atlas_TechTree/" + id);
@@ -39,8 +39,6 @@ TEST(ShippedIcons, EveryPluginAndBoostHasAnIconThatDecodes) {
   const auto atlas = TechTreeViewHelper::GetTechTreeAtlas();           // what the lab and the boost bar load
   for (const auto& [id, prototype] : SkillHelper::Type()) EXPECT_NE(atlas->sprite(id), nullptr) << id;
   EXPECT_NE(atlas->sprite(TechTreeViewHelper::GetEmptyResName()), nullptr);
-  eng::Resources::setRoot(root);
-  eng::Resources::clearCache();
 }
 
 }  // namespace
