@@ -15,20 +15,8 @@ window_test_start "${size:-1920x1080}"  # EMBERARK_DATA is fresh: a first start
 
 "$exe" play --frames 60000 ${size:+--window "$size"} >"$log" 2>&1 &
 game_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
-read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+window_test_find_window
 
-at() { layout_to_window "$width" "$height" "$1" "$2"; }
-# shellcheck disable=SC2046  # at gives two numbers
-move() { xdotool mousemove --window "$wid" $(at "$1" "$2"); }
-tap() {  # X Y; taps stay a pause apart, so two never merge into one moved touch
-  move "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.4
-}
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
-pages() { sed -n 's/^emberark play: page //p' "$log" | tr '\n' ' '; }
 consent() { sed -n 's/.*"IsPrivacyAgree": *\([0-9]*\).*/\1/p' "$EMBERARK_DATA/prefs.json" 2>/dev/null; }
 
 # Layout pixels of what lies beneath the panel (game/content), and of the panel's own controls.

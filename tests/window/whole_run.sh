@@ -18,22 +18,8 @@ window_test_start 1920x1080  # EMBERARK_DATA is fresh: a first start, with the c
 # The default window, as `scripts/play` opens it; the frame bound only ends a run left behind.
 "$exe" play --frames 60000 >"$log" 2>&1 &
 game_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
-read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+window_test_find_window
 
-at() { layout_to_window "$width" "$height" "$1" "$2"; }
-# shellcheck disable=SC2046  # at gives two numbers
-move() { xdotool mousemove --window "$wid" $(at "$1" "$2"); }
-# A finger lifted and one put down in the very next frame is the same touch moved, so taps stay a
-# pause apart that the slow frames of the sanitizer build cannot close.
-tap() {  # X Y
-  move "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.4
-}
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"; }
-pages() { sed -n 's/^emberark play: page //p' "$log" | tr '\n' ' '; }
 page_count() { grep -c "^emberark play: page $1\$" "$log" || true; }
 # Whether the log holds that many lines of that page within TENTHS of a second.
 page_seen() {  # PAGE COUNT TENTHS

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # Sourced by the real-window tests: skips (exit 77) without Xvfb or xdotool, makes a scratch
 # folder removed at exit with the game and the server, starts Xvfb on a free display, and gives
-# fail, the log file and the layout-to-window mapping.
+# fail, the log file, the layout-to-window mapping and the pointer helpers (at, move, tap, alive,
+# pages).
 # Usage: window_test_start WxH (the X screen's size); then start the game with its output in $log
-# and its pid in game_pid.
+# and its pid in game_pid, and call window_test_find_window.
 
 window_test_start() {
   for tool in Xvfb xdotool; do
@@ -45,6 +46,27 @@ window_test_cleanup() {
   wait 2>/dev/null || true
   rm -rf "$work"
 }
+
+# The game's window: sets wid and its width and height. Call after starting the game.
+window_test_find_window() {
+  wid=$(timeout 20 xdotool search --sync --name '^Ember Ark$' | head -n 1) || fail "no game window within 20 s"
+  read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w, h}')
+}
+
+# Layout pixels (X Y) to the window, the pointer there, and a tap there. A finger lifted and one
+# put down in the very next frame is the same touch moved, so taps stay a pause apart that the
+# slow frames of the sanitizer build cannot close.
+at() { layout_to_window "$width" "$height" "$1" "$2"; }
+# shellcheck disable=SC2046  # at gives two numbers
+move() { xdotool mousemove --window "$wid" $(at "$1" "$2"); }
+tap() {  # X Y
+  move "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.4
+}
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"; }
+pages() { sed -n 's/^emberark play: page //p' "$log" | tr '\n' ' '; }  # the page lines so far
 
 fail() {
   echo "FAIL: $*"
