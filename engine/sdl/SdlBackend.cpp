@@ -18,7 +18,7 @@ constexpr double kFirstFrameSeconds = 1.0 / 120;  // the first frame has no prev
 // After this many frames in a row that showed nothing new (67 ms) the page is at rest: frames then come at
 // the rest rate, and any event (a touch, a key, the window) starts the next one at once.
 constexpr std::uint64_t kRestAfterFrames = 8;
-constexpr int kRestFps = 20;
+constexpr int kRestFps = 10;
 }  // namespace
 
 SdlBackend::SdlBackend(SdlWindowOptions options) : m_options(std::move(options)), m_input(m_options.layout) {
