@@ -200,7 +200,7 @@ struct DeepBridge : ReactorScene {
 
 TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
   DeepBridge s;
-  SimUI_Button_Planet& c = cardCosting(s, 7452, 7452);  // 星尘-7c: libraries of 7, 3, 2 and 1 particles
+  SimUI_Button_Planet& c = cardCosting(s, 4769, 4769);  // 星尘-7c: libraries of 7, 3, 2 and 1 particles
   s.frames(30);
   const eng::Object* bolt = c.object().findChild("Bolt");
   ASSERT_NE(bolt, nullptr);
@@ -215,7 +215,7 @@ TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
 TEST(Bridge, ShotWithAFourDigitFare) {
   eng::installSdlImageLoader();
   DeepBridge s;
-  cardCosting(s, 7452, 7452);
+  cardCosting(s, 4769, 4769);
   ember::PlayerHelper::AddEnergy(5000);
   s.frames(60);
   views_test::saveShot(s, "bridge-deep.png");

@@ -74,12 +74,12 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
   ASSERT_NE(teaching, nullptr);
   levels->EnterLevel(*teaching);  // its pulse emitter stands on (0, 3)
 
-  // Held: one pulse emitter and one core injector (both placed, so at 0), two diffusers, three
-  // far injectors (one placed), none of the recycler or the container charger.
-  for (const char* id : {"Plugin_PulseEmitter", "Plugin_6", "Plugin_NeutronDiffuser", "Plugin_NeutronDiffuser",
+  // Held: one pulse emitter and the ship's core injector (both placed, so at 0), two diffusers,
+  // three far injectors (one placed), none of the recycler or the container charger.
+  for (const char* id : {"Plugin_PulseEmitter", "Plugin_NeutronDiffuser", "Plugin_NeutronDiffuser",
                          "Plugin_EnergyInfusionDevice", "Plugin_EnergyInfusionDevice", "Plugin_EnergyInfusionDevice"})
     PlayerHelper::GainPlugin(id);
-  for (const char* id : {"Plugin_EnergyRecycle", "Plugin_13"}) PlayerHelper::UnlockPlugin(id);
+  for (const char* id : {"Plugin_EnergyRecycle", "Plugin_15"}) PlayerHelper::UnlockPlugin(id);
   ASSERT_TRUE(PlayerHelper::SetPlugin({3, 6}, "Plugin_PulseEmitter"));
   ASSERT_TRUE(PlayerHelper::SetPlugin({2, 0}, "Plugin_6"));
   ASSERT_TRUE(PlayerHelper::SetPlugin({6, 4}, "Plugin_EnergyInfusionDevice"));
