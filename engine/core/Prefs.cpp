@@ -221,8 +221,6 @@ std::optional<int> getInt(std::string_view key) {
 
 int getInt(std::string_view key, int fallback) { return getInt(key).value_or(fallback); }
 
-bool hasKey(std::string_view key) { return getInt(key).has_value(); }
-
 void setInt(std::string_view key, int value) {
   load();
   auto& s = state();
@@ -233,14 +231,6 @@ void setInt(std::string_view key, int value) {
   s.values[std::string(key)] = value;
   s.others.erase(std::string(key));
   save();
-}
-
-void deleteKey(std::string_view key) {
-  load();
-  auto& s = state();
-  const bool had = s.values.erase(std::string(key)) > 0;
-  const bool hadOther = s.others.erase(std::string(key)) > 0;
-  if (had || hadOther) save();
 }
 
 void reload() { state().loaded = false; }

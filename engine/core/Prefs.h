@@ -12,9 +12,7 @@
 namespace eng::Prefs {
 std::optional<int> getInt(std::string_view key);  // absent is not 0
 int getInt(std::string_view key, int fallback);
-bool hasKey(std::string_view key);
 void setInt(std::string_view key, int value);  // the value it already has: nothing is written
-void deleteKey(std::string_view key);
 // Drops the in-memory copy so the next read comes from disk (a restart, in tests).
 void reload();
 // Tools that must leave the player's preferences alone and write no file: values start empty
