@@ -6,7 +6,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/GameMessages.h"
+#include "game/reactor/event/GameMessages.h"
 
 #include <benchmark/benchmark.h>
 

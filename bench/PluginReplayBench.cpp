@@ -16,11 +16,11 @@
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/player/PlayerHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/LevelEvents.h"
 #include "game/run/Mgr.h"
 #include "game/ui/AnimationTimelineController.h"
 

@@ -15,7 +15,6 @@
 #include "game/content/GameScene.h"
 #include "game/flow/RunStart.h"
 #include "game/framework/EventBus.h"
-#include "game/framework/event/GameMessages.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/player/Player.h"
@@ -25,6 +24,7 @@
 #include "game/progression/TechTreeHelper.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/GameMessages.h"
 #include "game/run/Mgr.h"
 
 #include <benchmark/benchmark.h>

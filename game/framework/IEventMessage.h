@@ -29,18 +29,58 @@
 
 namespace ember {
 
-// Model objects that messages point at; defined by the reactor and progression models.
-class Map;
-class Element;
-class ReactionContext;
-class TechTree;
-class TechTreeNode;
-class ISkill;
-struct FusionInfo;
-struct AddGrid;
+namespace detail {
+// One distinct address per type, complete or not: the type key of ObjectField and ObjectSpanField.
+template <class T>
+inline constexpr char kObjectTypeKey = 0;
+}  // namespace detail
+
+// A field that points at a model object of a layer above this one: its address and the key of the
+// type it was made with (ObjectField::Of). As<T>() types it back: the pointer when T is that type,
+// null for any other type (a base or derived class included) and when the field holds none.
+class ObjectField {
+ public:
+  template <class T>
+  static ObjectField Of(const T* object) {
+    return ObjectField(object, &detail::kObjectTypeKey<T>);
+  }
+  template <class T>
+  const T* As() const {
+    return _typeKey == &detail::kObjectTypeKey<T> ? static_cast<const T*>(_address) : nullptr;
+  }
+  const void* Address() const { return _address; }  // null: none
+
+ private:
+  ObjectField(const void* address, const void* typeKey) : _address(address), _typeKey(typeKey) {}
+  const void* _address;
+  const void* _typeKey;
+};
+
+// The same for a run of model values (a message's list): As<T>() gives the span when T is the type
+// it was made with, an empty span otherwise.
+class ObjectSpanField {
+ public:
+  template <class T>
+  static ObjectSpanField Of(std::span<const T> items) {
+    return ObjectSpanField(items.data(), items.size(), &detail::kObjectTypeKey<T>);
+  }
+  template <class T>
+  std::span<const T> As() const {
+    if (_typeKey != &detail::kObjectTypeKey<T>) return {};
+    return {static_cast<const T*>(_data), _size};
+  }
+  std::size_t Size() const { return _size; }
+
+ private:
+  ObjectSpanField(const void* data, std::size_t size, const void* typeKey)
+      : _data(data), _size(size), _typeKey(typeKey) {}
+  const void* _data;
+  std::size_t _size;
+  const void* _typeKey;
+};
 
 // Sees a message's fields in the order of its Set's parameters. Every overload does nothing by
-// default, so a tool implements only the kinds it prints. Pointers and spans are valid during the
+// default, so a tool implements only the kinds it prints. Objects and spans are valid during the
 // call only.
 class MessageFieldVisitor {
  public:
@@ -52,14 +92,13 @@ class MessageFieldVisitor {
   virtual void Field(std::string_view /*name*/, GridPos /*value*/) {}
   // An enumeration: the enumerator's name ("" when out of range) and its number.
   virtual void EnumField(std::string_view /*name*/, std::string_view /*valueName*/, std::int32_t /*value*/) {}
-  virtual void Field(std::string_view /*name*/, std::span<const FusionInfo> /*value*/) {}
-  virtual void Field(std::string_view /*name*/, std::span<const AddGrid> /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const Map* /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const Element* /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const ReactionContext* /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const TechTree* /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const TechTreeNode* /*value*/) {}
-  virtual void Field(std::string_view /*name*/, const ISkill* /*value*/) {}
+  // A model object or a run of model values, typed back with As<T>().
+  virtual void Field(std::string_view /*name*/, ObjectField /*value*/) {}
+  virtual void Field(std::string_view /*name*/, ObjectSpanField /*value*/) {}
+  // A raw pointer (a text literal too) would quietly become a bool: pass ObjectField::Of(p) or a
+  // std::string_view.
+  template <class T>
+  void Field(std::string_view name, T* value) = delete;
 };
 
 class IEventMessage : public IReference {

@@ -6,8 +6,8 @@
 #include "game/framework/MathUtils.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
 #include "game/reactor/Element.h"
+#include "game/reactor/event/LevelEvents.h"
 
 #include <algorithm>
 #include <string>

@@ -8,10 +8,10 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
 #include "game/reactor/PluginElement_V2.h"
+#include "game/reactor/event/LevelEvents.h"
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
 

@@ -8,9 +8,6 @@
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/ProgressionEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/player/PlayerHelper.h"
@@ -23,8 +20,11 @@
 #include "game/progression/Spaceship.h"
 #include "game/progression/TechTreeHelper.h"
 #include "game/progression/TechTreeMgr.h"
+#include "game/progression/event/ProgressionEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/Mgr.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ProgressionEvents.h"
+#include "game/progression/event/ProgressionEvents.h"
 
 #include <algorithm>
 #include <cstddef>

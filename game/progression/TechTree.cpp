@@ -7,7 +7,7 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ProgressionEvents.h"
+#include "game/progression/event/ProgressionEvents.h"
 
 #include <algorithm>
 #include <string>

@@ -10,8 +10,8 @@
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/Saturate.h"
 
 namespace ember {

@@ -9,9 +9,9 @@
 #include "game/framework/ConstStr.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/PluginElement_V2.h"
+#include "game/reactor/event/PluginEvents.h"
 
 #include <string>
 

@@ -8,12 +8,12 @@
 #include "game/config/DecimalText.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/PluginEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/PluginEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/LocText.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "game/config/plugin/PluginRecord.h"
 #include "game/framework/GridPos.h"
 #include "game/framework/ModelBinding.h"
-#include "game/framework/event/PluginEvents.h"
 #include "game/reactor/IPluginCopy.h"
+#include "game/reactor/event/PluginEvents.h"
 #include "game/run/Multicast.h"
 
 #include <cstdint>

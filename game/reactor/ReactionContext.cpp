@@ -5,8 +5,8 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/ReactionEvents.h"
 
 namespace ember {
 

@@ -5,9 +5,9 @@
 #include "game/trace/TraceWriter.h"
 
 #include "game/framework/IEventMessage.h"
-#include "game/framework/event/GameMessages.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/GameMessages.h"
 
 #include <charconv>
 #include <span>
@@ -92,11 +92,10 @@ class GenericFields final : public MessageFieldVisitor {
       _out.Char(' ').Text(valueName);
     }
   }
-  void Field(std::string_view, std::span<const FusionInfo> value) override {
-    for (const FusionInfo& i : value) _out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
-  }
-  void Field(std::string_view, std::span<const AddGrid> value) override {
-    for (const AddGrid& g : value) _out.Char(' ').Pos(g.to).Char('=').Int(g.value);
+  // The two lists of cells; a model object prints nothing.
+  void Field(std::string_view, ObjectSpanField value) override {
+    for (const FusionInfo& i : value.As<FusionInfo>()) _out.Char(' ').Pos(i.IndexPos).Char('=').Int(i.Value);
+    for (const AddGrid& g : value.As<AddGrid>()) _out.Char(' ').Pos(g.to).Char('=').Int(g.value);
   }
 
  private:

@@ -2,13 +2,13 @@
 
 #include "game/reactor/plugins/Plugin_15.h"
 
-#include "game/framework/event/ReactionEvents.h"
 #include "game/progression/Energy_Overflow.h"
 #include "game/progression/PlayerParts.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/ReactionEvents.h"
 
 #include <vector>
 

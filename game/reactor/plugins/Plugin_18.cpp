@@ -2,10 +2,10 @@
 
 #include "game/reactor/plugins/Plugin_18.h"
 
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/ReactionEvents.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 
 #include "game/reactor/plugins/Plugin_EnergyInfusionDevice.h"
 
-#include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/PluginEvents.h"
 
 #include <vector>
 

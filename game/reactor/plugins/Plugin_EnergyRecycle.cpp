@@ -2,11 +2,11 @@
 
 #include "game/reactor/plugins/Plugin_EnergyRecycle.h"
 
-#include "game/framework/event/ReactionEvents.h"
 #include "game/progression/PlayerParts.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/ReactionEvents.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 
 #include "game/reactor/plugins/Plugin_NeutronDiffuser.h"
 
-#include "game/framework/event/PluginEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/PluginHelper.h"
 #include "game/reactor/ReactionContext.h"
+#include "game/reactor/event/PluginEvents.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
-#include "game/framework/event/ReactionEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/screens/story/WindowMgr.h"
 
 #include <string>

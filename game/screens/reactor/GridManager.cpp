@@ -8,11 +8,11 @@
 #include "engine/render/Pointer.h"
 
 #include "game/framework/EventBus.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
 #include "game/reactor/MapGrid.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/screens/reactor/SimUI_Button_Grid.h"
 #include "game/screens/reactor/SimUI_Element.h"
 #include "game/ui/AnimationTimelineController.h"

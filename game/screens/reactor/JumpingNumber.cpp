@@ -6,8 +6,8 @@
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/EventBus.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/ReactionEvents.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 

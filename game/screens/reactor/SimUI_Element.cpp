@@ -9,10 +9,10 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/framework/event/ScreenEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
 #include "game/screens/reactor/ElementBall.h"

@@ -7,10 +7,10 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/framework/event/PluginEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/player/Player.h"
 #include "game/progression/Energy.h"
+#include "game/reactor/event/PluginEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/Mgr.h"
 #include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"

@@ -9,9 +9,9 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/MyLog.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
 #include "game/levels/LevelManager.h"
 #include "game/player/PlayerHelper.h"
+#include "game/reactor/event/LevelEvents.h"
 #include "game/run/Mgr.h"
 
 namespace ember::Gameplay::Test {

@@ -6,7 +6,7 @@
 
 #include "game/framework/EventBus.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/GameMessages.h"
+#include "game/reactor/event/GameMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +31,14 @@ class FieldText final : public MessageFieldVisitor {
   void EnumField(std::string_view n, std::string_view name, std::int32_t v) override {
     put(n, std::string(name) + "(" + std::to_string(v) + ")");
   }
-  void Field(std::string_view n, std::span<const FusionInfo> v) override {
-    put(n, "[" + std::to_string(v.size()) + "]");
-  }
-  void Field(std::string_view n, std::span<const AddGrid> v) override { put(n, "[" + std::to_string(v.size()) + "]"); }
-  void Field(std::string_view n, const Map* v) override { ptr(n, v); }
-  void Field(std::string_view n, const Element* v) override { ptr(n, v); }
-  void Field(std::string_view n, const ReactionContext* v) override { ptr(n, v); }
-  void Field(std::string_view n, const TechTree* v) override { ptr(n, v); }
-  void Field(std::string_view n, const TechTreeNode* v) override { ptr(n, v); }
-  void Field(std::string_view n, const ISkill* v) override { ptr(n, v); }
+  void Field(std::string_view n, ObjectSpanField v) override { put(n, "[" + std::to_string(v.Size()) + "]"); }
+  void Field(std::string_view n, ObjectField v) override { put(n, v.Address() ? "set" : "none"); }
 
  private:
   void put(std::string_view n, std::string v) {
     order.emplace_back(n);
     fields[std::string(n)] = std::move(v);
   }
-  void ptr(std::string_view n, const void* v) { put(n, v ? "set" : "none"); }
 };
 
 template <class T>

@@ -49,15 +49,14 @@ class Describer final : public MessageFieldVisitor {
   void Field(std::string_view, std::string_view v) override { out += " " + std::string(v); }
   void Field(std::string_view, GridPos p) override { out += " " + std::to_string(p.x) + "," + std::to_string(p.y); }
   void EnumField(std::string_view, std::string_view name, std::int32_t) override { out += " " + std::string(name); }
-  void Field(std::string_view, const TechTreeNode* node) override {
+  void Field(std::string_view, ObjectField object) override {
     static constexpr const char* kStates[] = {"CostEnergy", "Unlocked", "Locked"};
-    if (node) out += " " + node->Id() + ":" + kStates[static_cast<int>(node->State())];
-  }
-  void Field(std::string_view, const TechTree* tree) override {
-    if (tree) out += " " + tree->Id();
-  }
-  void Field(std::string_view, const ISkill* skill) override {
-    if (skill) out += " " + skill->Id();
+    if (const TechTreeNode* node = object.As<TechTreeNode>())
+      out += " " + node->Id() + ":" + kStates[static_cast<int>(node->State())];
+    else if (const TechTree* tree = object.As<TechTree>())
+      out += " " + tree->Id();
+    else if (const ISkill* skill = object.As<ISkill>())
+      out += " " + skill->Id();
   }
 };
 

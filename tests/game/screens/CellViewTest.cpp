@@ -8,7 +8,7 @@
 #include "engine/feedback/FeedbackPlayer.h"
 
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/ReactionEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/RAM.h"
 #include "game/screens/reactor/ElementBall.h"
 #include "game/screens/reactor/GridManager.h"

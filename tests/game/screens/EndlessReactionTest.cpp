@@ -8,10 +8,10 @@
 #include "game/framework/EventBus.h"
 #include "game/framework/Listener.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/reactor/Element.h"
 #include "game/reactor/Map.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/ui/AnimationTimelineController.h"
 

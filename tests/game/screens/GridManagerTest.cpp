@@ -12,8 +12,8 @@
 
 #include "game/content/ReactorViewTemplates.h"
 #include "game/framework/ReferencePool.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/ReactionEvents.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/reactor/ElementBall.h"
 #include "game/screens/reactor/GridManager.h"

@@ -12,7 +12,7 @@
 #include "game/content/ChromeTemplates.h"
 #include "game/framework/ReferencePool.h"
 #include "game/framework/event/EnergyEvents.h"
-#include "game/framework/event/ReactionEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 #include "game/run/RunFlags.h"
 #include "game/run/RuntimeDataMgr.h"
 #include "game/screens/pages/LosePage.h"

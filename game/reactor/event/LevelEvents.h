@@ -11,6 +11,8 @@
 
 namespace ember {
 
+class Map;  // game/reactor/Map.h
+
 // Sent by LevelManager.EnterLevel with the level's new map; delivered now, listeners newest first.
 // Heard by GridManager, Module_FissionDataDisplay, JumpingNumber, SimUI_Button_StartLinkButton and
 // EngineerRoomMgr. map: valid during the dispatch only.
@@ -27,7 +29,7 @@ class MapInitEvent final : public EventMessage<MapInitEvent> {
   }
 
   void OnSpawn() override { map = nullptr; }
-  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", static_cast<const ::ember::Map*>(map)); }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", ObjectField::Of<::ember::Map>(map)); }
 };
 
 // Sent by LevelManager.EnterLevel right after MapInitEvent, and by the debug Test.Send;
@@ -57,7 +59,7 @@ class ExitMapEvent final : public EventMessage<ExitMapEvent> {
   }
 
   void OnSpawn() override { map = nullptr; }
-  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", static_cast<const ::ember::Map*>(map)); }
+  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("map", ObjectField::Of<::ember::Map>(map)); }
 };
 
 // Sent by Level.TeachGen and Level_V2.TeachGen; delivered now, listeners newest first.

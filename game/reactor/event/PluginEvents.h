@@ -95,7 +95,7 @@ class PluginElementGiveBackEvent final : public EventMessage<PluginElementGiveBa
   void DescribeFields(MessageFieldVisitor& v) const override {
     v.Field("pluginId", std::string_view(pluginId));
     v.Field("from", from);
-    v.Field("toGrids", std::span<const AddGrid>(toGrids));
+    v.Field("toGrids", ObjectSpanField::Of(std::span<const AddGrid>(toGrids)));
     v.Field("Value", Value);
     v.Field("ActiveValue", ActiveValue);
   }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "game/framework/event/EnergyEvents.h"
-#include "game/framework/event/LevelEvents.h"
-#include "game/framework/event/PluginEvents.h"
-#include "game/framework/event/ProgressionEvents.h"
-#include "game/framework/event/ReactionEvents.h"
 #include "game/framework/event/ScreenEvents.h"
+#include "game/progression/event/ProgressionEvents.h"
+#include "game/reactor/event/LevelEvents.h"
+#include "game/reactor/event/PluginEvents.h"
+#include "game/reactor/event/ReactionEvents.h"
 
 #include <tuple>
 

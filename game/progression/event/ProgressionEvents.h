@@ -11,6 +11,11 @@
 
 namespace ember {
 
+// Model objects the messages point at (game/progression).
+class ISkill;
+class TechTree;
+class TechTreeNode;
+
 // Sent by SkillManager.AddSkill (Add, the given place) and RemoveSkill (Remove, None); delivered now, listeners newest
 // first. Heard by LabPage. Skill: valid during the dispatch only. OnSpawn resets nothing: a reused message holds its
 // last values until Set.
@@ -33,7 +38,7 @@ class Evt_SkillChange final : public EventMessage<Evt_SkillChange> {
   void DescribeFields(MessageFieldVisitor& v) const override {
     v.EnumField("Operation", EnumName(Operation), static_cast<std::int32_t>(Operation));
     v.EnumField("Place", EnumName(Place), static_cast<std::int32_t>(Place));
-    v.Field("Skill", static_cast<const ::ember::ISkill*>(Skill));
+    v.Field("Skill", ObjectField::Of<::ember::ISkill>(Skill));
   }
 };
 
@@ -53,7 +58,7 @@ class Evt_TechTreeInit final : public EventMessage<Evt_TechTreeInit> {
 
   void OnSpawn() override { TechTree = nullptr; }
   void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("TechTree", static_cast<const ::ember::TechTree*>(TechTree));
+    v.Field("TechTree", ObjectField::Of<::ember::TechTree>(TechTree));
   }
 };
 
@@ -73,7 +78,7 @@ class Evt_TechTreeDestroy final : public EventMessage<Evt_TechTreeDestroy> {
 
   void OnSpawn() override { TechTree = nullptr; }
   void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("TechTree", static_cast<const ::ember::TechTree*>(TechTree));
+    v.Field("TechTree", ObjectField::Of<::ember::TechTree>(TechTree));
   }
 };
 
@@ -93,7 +98,7 @@ class Evt_TechTreeNodeStateChange final : public EventMessage<Evt_TechTreeNodeSt
 
   void OnSpawn() override { Node = nullptr; }
   void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("Node", static_cast<const ::ember::TechTreeNode*>(Node));
+    v.Field("Node", ObjectField::Of<::ember::TechTreeNode>(Node));
   }
 };
 

@@ -14,6 +14,10 @@
 
 namespace ember {
 
+// Model objects the reaction's messages point at (game/reactor).
+class Element;
+class ReactionContext;
+
 // Sent by Map.StartClick_V2 as the first message of a reaction; delivered now, listeners newest first.
 // Heard by SimUI_EnergyBar. No data.
 class StartLinkEvent final : public EventMessage<StartLinkEvent> {
@@ -65,7 +69,9 @@ class ElementFusionResultEvent final : public EventMessage<ElementFusionResultEv
   }
 
   void OnSpawn() override { Infos.clear(); }
-  void DescribeFields(MessageFieldVisitor& v) const override { v.Field("Infos", std::span<const FusionInfo>(Infos)); }
+  void DescribeFields(MessageFieldVisitor& v) const override {
+    v.Field("Infos", ObjectSpanField::Of(std::span<const FusionInfo>(Infos)));
+  }
 };
 
 // Sent by Element.ElementFissionHandler at every split, before ElementFissionEvent; delivered now, listeners newest
@@ -92,8 +98,8 @@ class Evt_Trigger_Fission final : public EventMessage<Evt_Trigger_Fission> {
 
   void OnSpawn() override {}
   void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("Context", static_cast<const ::ember::ReactionContext*>(Context));
-    v.Field("Element", static_cast<const ::ember::Element*>(Element));
+    v.Field("Context", ObjectField::Of<::ember::ReactionContext>(Context));
+    v.Field("Element", ObjectField::Of<::ember::Element>(Element));
     v.Field("PreValue", PreValue);
     v.Field("CurValue", CurValue);
   }
@@ -221,7 +227,7 @@ class Evt_ReactionContextChange final : public EventMessage<Evt_ReactionContextC
 
   void OnSpawn() override {}
   void DescribeFields(MessageFieldVisitor& v) const override {
-    v.Field("Context", static_cast<const ::ember::ReactionContext*>(Context));
+    v.Field("Context", ObjectField::Of<::ember::ReactionContext>(Context));
   }
 };
 
