@@ -164,8 +164,8 @@ class ReplayClock {
   const int _ballFrames = stepFrames(ember::RAM::BALL_MOVE_DURATION);
 };
 
-ember::Player* player() { return ember::Mgr::Player(); }
-ember::LevelManager* levels() { return ember::Mgr::LevelManager(); }
+ember::Player* player() { return ember::Mgr::Player().As<ember::Player>(); }
+ember::LevelManager* levels() { return ember::Mgr::LevelManager().As<ember::LevelManager>(); }
 std::int64_t energy() { return player()->Energy()->Value(); }
 
 // One game on the real model. Entering and reacting go through the trace runner, so they get

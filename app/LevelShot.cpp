@@ -33,14 +33,15 @@ constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin
 // As the player does: through the page's tab.
 void selectPage(const std::string& page) {
   ember::RuntimeDataMgr* data = ember::RuntimeDataMgr::Instance();
-  const auto tab = data ? data->Pages.find(page) : decltype(data->Pages)::iterator{};
-  if (!data || tab == data->Pages.end() || !tab->second) {
+  const auto it = data ? data->Pages.find(page) : decltype(data->Pages)::iterator{};
+  auto* tab = data && it != data->Pages.end() ? it->second.As<ember::SimUI_Button_TopRoomSelector>() : nullptr;
+  if (!tab) {
     std::string known;
     if (data)
       for (const auto& [name, _] : data->Pages) known += (known.empty() ? "" : ", ") + name;
     throw eng::UsageError("no page \"" + page + "\" has a tab; give one of " + known);
   }
-  tab->second->OnSelect();
+  tab->OnSelect();
 }
 
 bool replayRunning() {
@@ -65,7 +66,7 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   world.runFrame();  // GameMain loads the tables; the grid manager builds the grid
   world.runFrame();  // the cell views start and subscribe
   ember::RunStart::StartRun(seed);
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   ember::Level_V2* level = levels ? levels->GetLevel(levelId) : nullptr;
   if (!level)
     throw eng::UsageError("no level " + ember::cfg::shownText(levelId) +
@@ -77,8 +78,8 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   // On the reactor page, as the player starts it: the button's title and replay mark follow.
   auto* button = eng::findComponent<ember::SimUI_Button_StartLinkButton>();
   const auto* data = ember::RuntimeDataMgr::Instance();
-  const bool onReactor =
-      data && data->CurrentSelectedButton && data->CurrentSelectedButton->ToWhichPage == ember::RAM::ENGINEROOMPAGE;
+  const auto* current = data ? data->CurrentSelectedButton.As<ember::SimUI_Button_TopRoomSelector>() : nullptr;
+  const bool onReactor = current && current->ToWhichPage == ember::RAM::ENGINEROOMPAGE;
   if (button && onReactor)
     button->OnClick();
   else

@@ -48,7 +48,7 @@ void SaturatedReactionAtTheHighestLayerLimit(benchmark::State& state) {
     game.build([] { ember::BuildGameScene({.layerLimit = ember::kMaxLayerLimit}); });
     game.runFrames(2);
     ember::RunStart::StartRun(1);
-    ember::LevelManager* levels = ember::Mgr::LevelManager();
+    ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
     levels->EnterLevel(*levels->GetLevel("2_1_0"));
     ember::Map* map = levels->NowMap();
     for (int x = 1; x <= 5; ++x) {

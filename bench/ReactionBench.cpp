@@ -63,7 +63,7 @@ class CrossBoard {
     RunStart::StartRun(1);
     TechTreeHelper::UnlockNode("charge", false);
     TechTreeHelper::UnlockNode("tank", false);
-    LevelManager* levels = Mgr::LevelManager();
+    LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
     levels->EnterLevel(*levels->GetLevel("cross"));
     for (GridPos slot : {GridPos{3, 6}, GridPos{3, 0}, GridPos{0, 2}, GridPos{6, 4}}) {
       PlayerHelper::GainPlugin("Plugin_NeutronExtender");
@@ -74,7 +74,7 @@ class CrossBoard {
     for (int x = 0; x < m.Width(); ++x)
       for (int y = 0; y < m.Height(); ++y)
         if (const Element* e = m.GetElement({x, y})) m_piles.push_back({{x, y}, e->Value()});
-    m_energy = Mgr::Player()->Energy()->Value();
+    m_energy = Mgr::Player().As<Player>()->Energy()->Value();
     eng::Log::setRecording(false);  // the test harness keeps a log history; the game does not
   }
   ~CrossBoard() {
@@ -84,18 +84,18 @@ class CrossBoard {
   CrossBoard(const CrossBoard&) = delete;
   CrossBoard& operator=(const CrossBoard&) = delete;
 
-  Map& map() { return *Mgr::LevelManager()->NowMap(); }
+  Map& map() { return *Mgr::LevelManager().As<LevelManager>()->NowMap(); }
 
   // saturation 0: the reference piles; otherwise every pile holds that many.
   void Reset(std::int32_t saturation) {
     Map& m = map();
     for (const Pile& p : m_piles) m.GetElement(p.pos)->SetModel(saturation > 0 ? saturation : p.value);
-    Energy_Overflow* container = Mgr::Player()->EnergyOverflow();
+    Energy_Overflow* container = Mgr::Player().As<Player>()->EnergyOverflow();
     container->SetValue(0);
     container->SetActiveCount(0);
     container->SetState(EEnergyContainerState::Idle);
     container->SetThreshold(m.StartCost());
-    Energy* energy = Mgr::Player()->Energy();
+    Energy* energy = Mgr::Player().As<Player>()->Energy();
     energy->SetEnergyChange(static_cast<std::int64_t>(m_energy) - energy->Value());
   }
 

@@ -71,10 +71,10 @@ std::unique_ptr<eng::World> makeGamePage(std::string_view page) {
   world->runFrame();
   world->runFrame();
   ember::RunStart::StartRun(1);
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   levels->EnterLevel(*levels->GetLevel("2_1_0"));
   for (int i = 0; i < 3; ++i) world->runFrame();
-  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page))->OnSelect();
+  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page)).As<ember::SimUI_Button_TopRoomSelector>()->OnSelect();
   return world;
 }
 

@@ -31,7 +31,7 @@ inline ember::Map* EnterLevel(eng::test::Game& game, const char* levelId) {
   game.build([] { ember::BuildGameScene({}); });
   game.runFrames(2);
   ember::RunStart::StartRun(1);
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   levels->EnterLevel(*levels->GetLevel(levelId));
   return levels->NowMap();
 }

@@ -152,7 +152,7 @@ eng::Object* BuildModelObjects(const GameSceneSettings& settings) {
   auto* techTree = playerObject->addComponent<TechTreeMgr>();
   auto* player = playerObject->addComponent<Player>();
   player->SetSceneRefs(energy, inventory, container, skills, techTree);
-  runtime->Energy = energy;
+  runtime->Energy = OpaqueRef::Of<Energy>(energy);
 
   // 6. LevelManager: chapters, levels, the current map and the carried plugins.
   auto* levels = eng::createObject("LevelManager")->addComponent<LevelManager>();
@@ -164,7 +164,8 @@ eng::Object* BuildModelObjects(const GameSceneSettings& settings) {
   // 8. The screen canvas the start-up panels are placed under.
   eng::Canvas::create("Canvas");
 
-  mgr->SetSceneRefs(player, levels, platform);
+  mgr->SetSceneRefs(OpaqueRef::Of<Player>(player), OpaqueRef::Of<LevelManager>(levels),
+                    OpaqueRef::Of<PlatformMgr>(platform));
   return simUI;
 }
 
@@ -204,7 +205,7 @@ void BuildGameScene(const GameSceneSettings& settings) {
   // is set only when the builder's creation hooks run, so it is looked up here).
   RegisterCursorTemplate();
   if (auto* cursor = eng::Resources::instantiate(kCursorTemplate))
-    eng::findComponent<RuntimeDataMgr>()->Cursor = cursor->getComponent<SimUI_Cursor>();
+    eng::findComponent<RuntimeDataMgr>()->Cursor = OpaqueRef::Of<SimUI_Cursor>(cursor->getComponent<SimUI_Cursor>());
 
   // 10a. The reactor readouts, the energy bar and the bottom panel's readout and start button,
   //      before the reactor page: for a layer's message the grid manager's pause must still come

@@ -40,7 +40,7 @@ void GameMain::onStart() {
   }
   EventBus::AddListener<Evt_Flow_GameSceneChange>(Listener::Of<&GameMain::OnGameSceneChange>(this));
   // A restarted run shows the game at once, unless the platform's check has not passed yet.
-  const PlatformMgr* platform = Mgr::PlatformMgr();
+  const PlatformMgr* platform = Mgr::PlatformMgr().As<PlatformMgr>();
   if (IsReplay && (!platform || platform->GameMayShow())) {
     EventBus::SendMessage(
         ReferencePool::Spawn<Evt_Flow_GameSceneChange>()->Set(Evt_Flow_GameSceneChange::ESceneState::Show));

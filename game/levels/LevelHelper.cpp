@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 LevelManager* levels() {
-  LevelManager* manager = Mgr::LevelManager();
+  LevelManager* manager = Mgr::LevelManager().As<LevelManager>();
   if (!manager) MyLog::Error("没有LevelManager");
   return manager;
 }

@@ -16,7 +16,7 @@ void LoginPanel::onDestroy() {
 }
 
 void LoginPanel::OnLoginClick() {
-  if (ember::PlatformMgr* platform = Mgr::PlatformMgr()) platform->LoginTask();
+  if (ember::PlatformMgr* platform = Mgr::PlatformMgr().As<ember::PlatformMgr>()) platform->LoginTask();
 }
 
 }  // namespace ember

@@ -77,7 +77,7 @@ void PrivacyPanel::Agree() {
   // Stored first: a platform start that fails must not cost the player the consent.
   eng::Prefs::setInt(_privacyKey, 1);
   TestUIHelper::Hide<PrivacyPanel>();
-  if (ember::PlatformMgr* platform = Mgr::PlatformMgr()) {
+  if (ember::PlatformMgr* platform = Mgr::PlatformMgr().As<ember::PlatformMgr>()) {
     try {
       platform->Init();
     } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 namespace ember {
 
 void Test_SDK::Logout() {
-  if (ember::PlatformMgr* platform = Mgr::PlatformMgr()) platform->LoginOut();
+  if (ember::PlatformMgr* platform = Mgr::PlatformMgr().As<ember::PlatformMgr>()) platform->LoginOut();
 }
 
 }  // namespace ember

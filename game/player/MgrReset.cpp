@@ -11,8 +11,8 @@ namespace ember {
 void Mgr::Reset() {
   // The level first: leaving it remembers the plugins still placed, then the player forgets the
   // run (ship, energy, inventory, boosts, tree, container).
-  if (ember::LevelManager* levels = _levelManager.get()) levels->ExitLevel();
-  if (ember::Player* player = _player.get()) player->Reset();
+  if (ember::LevelManager* levels = _levelManager.As<ember::LevelManager>()) levels->ExitLevel();
+  if (ember::Player* player = _player.As<ember::Player>()) player->Reset();
 }
 
 }  // namespace ember

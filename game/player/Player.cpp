@@ -32,9 +32,11 @@
 namespace ember {
 namespace {
 
-PlayerParts readParts(const Player& player) {
-  return {player.Energy(),       player.Plugin(),      player.EnergyOverflow(),
-          player.SkillManager(), player.TechTreeMgr(), player.Spaceship()};
+PlayerParts readParts(const OpaqueRef& handle) {
+  const Player* player = handle.As<Player>();
+  if (!player) return {};
+  return {player->Energy(),       player->Plugin(),      player->EnergyOverflow(),
+          player->SkillManager(), player->TechTreeMgr(), player->Spaceship()};
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void Player::onDestroy() { RemoveGameplayConfig(); }
 void Player::GameplayConfig() {
   if (_listening) return;  // one subscription each, as the bus would keep it
   _listening = true;
-  if (ember::LevelManager* levels = Mgr::LevelManager()) {
+  if (ember::LevelManager* levels = Mgr::LevelManager().As<ember::LevelManager>()) {
     eng::Ref<Player> self = this;
     _beforeEnterToken = levels->OnBeforeEnterLevel.add([self](Level_V2& level) {
       if (self) self->OnBeforeEnterLevel(level);
@@ -76,7 +78,7 @@ void Player::GameplayConfig() {
 void Player::RemoveGameplayConfig() {
   if (!_listening) return;
   _listening = false;
-  if (ember::LevelManager* levels = Mgr::LevelManager()) {
+  if (ember::LevelManager* levels = Mgr::LevelManager().As<ember::LevelManager>()) {
     levels->OnBeforeEnterLevel.remove(_beforeEnterToken);
     levels->OnAfterLevelInit.remove(_afterInitToken);
   }
@@ -143,7 +145,7 @@ void Player::OnTechTreeNodeStateChange(Evt_TechTreeNodeStateChange& message) {
 }
 
 void Player::OnGameOver(GameOverEvent& /*message*/) {
-  if (ember::LevelManager* levels = Mgr::LevelManager()) levels->Clear();
+  if (ember::LevelManager* levels = Mgr::LevelManager().As<ember::LevelManager>()) levels->Clear();
 }
 
 void Player::Reset() {

@@ -21,12 +21,12 @@ namespace ember {
 namespace {
 
 ember::Plugin* inventory() {
-  ember::Player* player = Mgr::Player();
+  ember::Player* player = Mgr::Player().As<ember::Player>();
   return player ? player->Plugin() : nullptr;
 }
 
 ember::Energy* energy() {
-  ember::Player* player = Mgr::Player();
+  ember::Player* player = Mgr::Player().As<ember::Player>();
   return player ? player->Energy() : nullptr;
 }
 
@@ -35,7 +35,7 @@ std::string describe(GridPos p) { return "(" + std::to_string(p.x) + ", " + std:
 // The current map when the position lies on it; otherwise null after a log line, so that a
 // refused move never touches the inventory (a unit would be lost, or cells read past the map).
 ember::Map* mapFor(GridPos index, std::string_view what) {
-  ember::LevelManager* levels = Mgr::LevelManager();
+  ember::LevelManager* levels = Mgr::LevelManager().As<ember::LevelManager>();
   ember::Map* map = levels ? levels->NowMap() : nullptr;
   if (!map) {
     MyLog::Warning("当前没有地图，无法" + std::string(what) + describe(index) + "的插件");
@@ -51,12 +51,12 @@ ember::Map* mapFor(GridPos index, std::string_view what) {
 }  // namespace
 
 ember::Player* PlayerHelper::Player() {
-  if (!_player) _player = Mgr::Player();
+  if (!_player) _player = Mgr::Player().As<ember::Player>();
   return _player.get();
 }
 
 void PlayerHelper::SetSpaceShip(std::string_view spaceship) {
-  if (ember::Player* player = Mgr::Player()) player->SetSpaceship(spaceship);
+  if (ember::Player* player = Mgr::Player().As<ember::Player>()) player->SetSpaceship(spaceship);
 }
 
 void PlayerHelper::UnlockPlugin(std::string_view pluginId) {
@@ -101,9 +101,9 @@ bool PlayerHelper::DropPlugin(std::string_view pluginId) {
 }
 
 void PlayerHelper::StartLink() {
-  ember::Player* player = Mgr::Player();
+  ember::Player* player = Mgr::Player().As<ember::Player>();
   if (!player || !player->HasStep()) return;
-  if (ember::LevelManager* levels = Mgr::LevelManager()) {
+  if (ember::LevelManager* levels = Mgr::LevelManager().As<ember::LevelManager>()) {
     // The link cost is handed to a callback that charges nothing.
     static const std::function<void(int)> kChargeNothing = [](int) {};
     levels->StartClick(kChargeNothing);

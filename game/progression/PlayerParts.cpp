@@ -19,7 +19,7 @@ void InstallPlayerParts(PlayerPartsReader reader, PluginGiver giver) {
   s_giver = giver;
 }
 
-PlayerParts PartsOf(const ember::Player* player) { return player && s_reader ? s_reader(*player) : PlayerParts{}; }
+PlayerParts PartsOf(const OpaqueRef& player) { return player && s_reader ? s_reader(player) : PlayerParts{}; }
 
 PlayerParts CurrentPlayerParts() { return PartsOf(Mgr::Player()); }
 

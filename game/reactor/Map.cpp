@@ -86,7 +86,7 @@ void Map::SetModel(int width, int height) {
           MapGrid::New({x, y}, gridRoot.get());
     }
   }
-  _reactionContext = std::make_unique<ReactionContext>(Mgr::PlayerRef(), this);
+  _reactionContext = std::make_unique<ReactionContext>(Mgr::Player(), this);
 }
 
 std::vector<GridPos> Map::RingOrder(int width, int height) {
@@ -410,7 +410,7 @@ void Map::CheckEnergyContainerStateAndActivePlugins() {
   if (container && container->Value() >= container->Threshold() && container->State() != EEnergyContainerState::Lock) {
     ActivePlugins(*container);
     // The start firing counts too, but only a container firing tests the lock.
-    const Spaceship* ship = PartsOf(_reactionContext->Player.get()).spaceship;
+    const Spaceship* ship = PartsOf(_reactionContext->Player).spaceship;
     if (ship && container->ActiveCount() >= ship->ChargeLimit()) container->SetState(EEnergyContainerState::Lock);
     container->SetValue(0);
     container->SetThreshold(_startCost);

@@ -10,9 +10,7 @@
 
 namespace ember {
 
-ReactionContext::ReactionContext(eng::Ref<::ember::Player> player, ::ember::Map* map) : Player(player), Map(map) {
-  SendChange();
-}
+ReactionContext::ReactionContext(OpaqueRef player, ::ember::Map* map) : Player(player), Map(map) { SendChange(); }
 
 void ReactionContext::SetElementZeroCount(std::int32_t count) {
   _elementZeroCount = count;

@@ -5,20 +5,21 @@
 
 #include "engine/core/Ref.h"
 
+#include "game/run/OpaqueRef.h"
+
 #include <cstdint>
 
 namespace ember {
 
 class Map;
-class Player;
 
 class ReactionContext final {
  public:
-  ReactionContext(eng::Ref<::ember::Player> player, ::ember::Map* map);  // sends the message
+  ReactionContext(OpaqueRef player, ::ember::Map* map);  // sends the message
   ReactionContext(const ReactionContext&) = delete;
   ReactionContext& operator=(const ReactionContext&) = delete;
 
-  eng::Ref<::ember::Player> Player;  // Mgr::PlayerRef() when the map was made; null counts as unset
+  OpaqueRef Player;  // Mgr::Player() when the map was made, read through PlayerParts; null counts as unset
   eng::Ref<::ember::Map> Map;
 
   std::int32_t ElementZeroCount() const { return _elementZeroCount; }

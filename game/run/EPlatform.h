@@ -1,4 +1,4 @@
-// EPlatform: the platform a build is made for; a scene setting of PlatformMgr.
+// EPlatform: the platform a build is made for; a scene setting of the platform manager.
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,7 @@
 
 namespace ember {
 
-void Mgr::SetSceneRefs(eng::Ref<ember::Player> player, eng::Ref<ember::LevelManager> levelManager,
-                       eng::Ref<ember::PlatformMgr> platformMgr) {
+void Mgr::SetSceneRefs(OpaqueRef player, OpaqueRef levelManager, OpaqueRef platformMgr) {
   _player = player;
   _levelManager = levelManager;
   _platformMgr = platformMgr;

@@ -1,22 +1,20 @@
-// Mgr: the global access point to the scene's Player, LevelManager and PlatformMgr, whose
-// references the scene builder sets. The first Mgr of a scene registers; a second one removes
-// only its own component. A registered Mgr whose object is gone counts as unset. Every layer
-// reaches the player, the level manager and the platform layer through the three statics here.
-// Reset, the run reset (leave the level, then reset the player), has no caller in the game.
+// Mgr: the global access point to the scene's player, level manager and platform manager, whose
+// handles the scene builder sets. The first Mgr of a scene registers; a second one removes only
+// its own component. A registered Mgr whose object is gone counts as unset. Their classes live in
+// layers above this one, so the handles are opaque: the layer that owns a class reads its handle
+// with As<T>. Reset, the run reset (leave the level, then reset the player), has no caller in the
+// game.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 #include "game/framework/ModelBinding.h"
+#include "game/run/OpaqueRef.h"
 
 #include <string_view>
 
 namespace ember {
-
-class LevelManager;
-class PlatformMgr;
-class Player;
 
 class Mgr final : public eng::Component, public IResetable {
  public:
@@ -25,19 +23,15 @@ class Mgr final : public eng::Component, public IResetable {
   // The registered instance, or null. Valid for the current call.
   static Mgr* I() { return instance.get(); }
 
-  // Refs, so this low layer never needs the classes themselves; the scene builder sets them.
-  void SetSceneRefs(eng::Ref<ember::Player> player, eng::Ref<ember::LevelManager> levelManager,
-                    eng::Ref<ember::PlatformMgr> platformMgr);
-  // The registered Mgr's references; null without one or once the referenced object is gone.
-  // Valid for the current call.
-  static ember::Player* Player() { return I() ? I()->_player.get() : nullptr; }
-  // The player's handle itself, for a holder that must not need the class (read as Player() does).
-  static eng::Ref<ember::Player> PlayerRef() { return I() ? I()->_player : nullptr; }
-  static ember::LevelManager* LevelManager() { return I() ? I()->_levelManager.get() : nullptr; }
-  static ember::PlatformMgr* PlatformMgr() { return I() ? I()->_platformMgr.get() : nullptr; }
+  // The scene builder sets them.
+  void SetSceneRefs(OpaqueRef player, OpaqueRef levelManager, OpaqueRef platformMgr);
+  // The registered Mgr's handles; each reads null without one or once its object is gone.
+  static OpaqueRef Player() { return I() ? I()->_player : nullptr; }
+  static OpaqueRef LevelManager() { return I() ? I()->_levelManager : nullptr; }
+  static OpaqueRef PlatformMgr() { return I() ? I()->_platformMgr : nullptr; }
 
-  // LevelManager::ExitLevel, then Player::Reset; a missing reference is skipped. It needs the
-  // model's classes, so it is defined at the top of the model (game/player/MgrReset.cpp).
+  // Leaves the level, then resets the player; a missing one is skipped. It needs the model's
+  // classes, so it is defined at the top of the model (game/player/MgrReset.cpp).
   void Reset() override;
 
  protected:
@@ -45,9 +39,9 @@ class Mgr final : public eng::Component, public IResetable {
 
  private:
   static inline eng::Ref<Mgr> instance;
-  eng::Ref<ember::Player> _player;
-  eng::Ref<ember::LevelManager> _levelManager;
-  eng::Ref<ember::PlatformMgr> _platformMgr;
+  OpaqueRef _player;
+  OpaqueRef _levelManager;
+  OpaqueRef _platformMgr;
 };
 
 }  // namespace ember

@@ -13,7 +13,7 @@ struct RAM {
   static constexpr std::string_view MAINMENUPAGE = "MAINMENU";
   static constexpr std::string_view LABPAGE = "LAB";
 
-  static inline int MAX_PLANET_DEPTH = 3;  // process-wide; set by LevelManager::SetChapter
+  static inline int MAX_PLANET_DEPTH = 3;  // process-wide; set when the level manager loads a chapter
 
   static constexpr float BALL_MOVE_DURATION = 0.1f;  // seconds per particle a plugin gives out
   static constexpr int RECYCLE_ENEGRY = 4;           // (sic) energy paid for recycling a plugin

@@ -1,7 +1,9 @@
 // RuntimeDataMgr: the run-time state shared by the screens (depth, layer limit, the plugin in the
 // hand, the page tabs, the replay mark, the run statistics, language, platform). A component in
 // the game scene; the first one registers, a later one destroys its whole object. Its fields are
-// read and written directly by the screens; scene settings are set by the builder.
+// read and written directly by the screens; scene settings are set by the builder. The cursor,
+// the tabs and the energy belong to layers above this one, so they are kept as OpaqueRef and read
+// back with As<T> where their classes are known.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@
 
 #include "game/run/ELanguage.h"
 #include "game/run/EPlatform.h"
+#include "game/run/OpaqueRef.h"
 
 #include <cstdint>
 #include <map>
@@ -17,11 +20,6 @@
 #include <string_view>
 
 namespace ember {
-
-class Energy;
-class SimUI_Button;
-class SimUI_Button_TopRoomSelector;
-class SimUI_Cursor;
 
 class RuntimeDataMgr final : public eng::Component {
  public:
@@ -32,16 +30,16 @@ class RuntimeDataMgr final : public eng::Component {
   // The registered instance, or null. Valid for the current call.
   static RuntimeDataMgr* Instance() { return s_instance.get(); }
 
-  eng::Ref<eng::Object> SimUI;     // the screen root; read by nothing
-  eng::Ref<SimUI_Cursor> Cursor;   // the touch cursor
-  eng::Ref<ember::Energy> Energy;  // the player's energy; read by nothing
-  int CurrentDeep = 1;             // depth reached on the voyage
-  int MAX_LAYER = 500;             // most layers of one reaction
+  eng::Ref<eng::Object> SimUI;  // the screen root; read by nothing
+  OpaqueRef Cursor;             // the touch cursor
+  OpaqueRef Energy;             // the player's energy; read by nothing
+  int CurrentDeep = 1;          // depth reached on the voyage
+  int MAX_LAYER = 500;          // most layers of one reaction
   eng::Ref<eng::Object> PlayerCurrentHandPlugin;
-  std::map<std::string, eng::Ref<SimUI_Button_TopRoomSelector>, std::less<>> Pages;
-  eng::Ref<SimUI_Button_TopRoomSelector> CurrentSelectedButton;
-  bool IsLinkRunning = false;  // a reaction's replay is running
-  eng::Ref<SimUI_Button> Android_SelectedButton;
+  std::map<std::string, OpaqueRef, std::less<>> Pages;  // page name -> its tab
+  OpaqueRef CurrentSelectedButton;                      // the selected page tab
+  bool IsLinkRunning = false;                           // a reaction's replay is running
+  OpaqueRef Android_SelectedButton;                     // the control a still touch selected
   // Run statistics; each new scene starts them at 0.
   std::int32_t TotalPowerGenerate = 0;
   std::int32_t TopPowerGenerateOnce = 0;

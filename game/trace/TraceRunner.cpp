@@ -157,7 +157,7 @@ void TraceRunner::Execute(const TraceCommand& c, TraceWriter& out) {
     StartGame(c);
     return;
   }
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   switch (c.kind) {
     case TraceCommand::Kind::Enter: {
       Level_V2* level = levels ? levels->GetLevel(c.id) : nullptr;
@@ -195,7 +195,7 @@ void TraceRunner::Idle() {
 }
 
 void TraceRunner::WriteState(TraceWriter& out) const {
-  const Player* player = Mgr::Player();
+  const Player* player = Mgr::Player().As<Player>();
   const Energy* energy = player ? player->Energy() : nullptr;
   const Energy_Overflow* container = player ? player->EnergyOverflow() : nullptr;
   const Spaceship* ship = player ? player->Spaceship() : nullptr;
@@ -205,7 +205,7 @@ void TraceRunner::WriteState(TraceWriter& out) const {
   out.Text(" fired ").Int(container ? container->ActiveCount() : 0).Char('/').Int(ship ? ship->ChargeLimit() : 0);
   out.Char(' ').Text(container ? EnumName(container->State()) : "Idle");
   out.Text(" piles ");
-  const LevelManager* levels = Mgr::LevelManager();
+  const LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   const Map* map = levels ? levels->NowMap() : nullptr;
   for (int y = kInnerLast; y >= kInnerFirst; --y) {
     if (y != kInnerLast) out.Char('/');

@@ -14,7 +14,7 @@ namespace ember {
 
 SimUI_Cursor* SimUI_Button::Cursor() {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  return data ? data->Cursor.get() : nullptr;
+  return data ? data->Cursor.As<SimUI_Cursor>() : nullptr;
 }
 
 void SimUI_Button::Play(const eng::Ref<eng::FeedbackPlayer>& sequence) {

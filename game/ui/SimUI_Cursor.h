@@ -1,8 +1,8 @@
 // SimUI_Cursor: the game's one in-world pointer. It follows the first finger on the plane z = 0, is
 // parked far away while no finger touches, carries the plugin held in the hand, answers the touch
 // questions the controls ask, and shows a hover window, a number box and an over-a-control look.
-// Reached as RuntimeDataMgr::Instance()->Cursor. Controls find it by a box query on the layer
-// "Cursor" (its BoxCollider is scene content). Main thread only.
+// Kept in RuntimeDataMgr::Cursor (read with As<SimUI_Cursor>). Controls find it by a box query on
+// the layer "Cursor" (its BoxCollider is scene content). Main thread only.
 // What lies on top takes the touch, decided here once for every control: a touch on a screen-canvas
 // element that takes the pointer (a start-up panel and its veil) leaves the pointer parked until the
 // finger lifts, so nothing in the world sees it; under an in-world SimUI_TouchLayer only that

@@ -16,7 +16,7 @@ std::shared_ptr<PluginElement_V2> Plugin_13::MakeCopy() const { return PluginHel
 
 void Plugin_13::OnActive(ReactionContext& reactionContext) {
   // The count before this firing's increase: 0 at the reaction start.
-  const Energy_Overflow* container = PartsOf(reactionContext.Player.get()).energyOverflow;
+  const Energy_Overflow* container = PartsOf(reactionContext.Player).energyOverflow;
   Emit(reactionContext, container ? container->ActiveCount() : 0);
 }
 

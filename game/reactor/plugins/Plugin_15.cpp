@@ -28,7 +28,7 @@ void Plugin_15::OnFission(IEventMessage& message) {
   if (!fission.Element || !fission.Context) return;
   const GridPos at = fission.Element->IndexPos;
   if (at.x != IndexPos.x && at.y != IndexPos.y) return;  // in effect: its own row or column
-  Energy_Overflow* container = PartsOf(fission.Context->Player.get()).energyOverflow;
+  Energy_Overflow* container = PartsOf(fission.Context->Player).energyOverflow;
   // Straight into the container: no overflow flag and no message.
   if (container) container->SetValue(static_cast<std::int64_t>(container->Value()) + _arg1);
 }

@@ -83,7 +83,7 @@ void NavigationController::OnClick_Search() {
   if (!Cards.empty() && Cards[0]) return;  // a shown card is never replaced
   CleanCards();
   const int depth = std::min(data->CurrentDeep + 1, RAM::MAX_PLANET_DEPTH);
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   const auto candidates = levels ? levels->GetLevelsInDeep(depth) : std::vector<Level_V2*>{};
   if (candidates.empty()) {
     MyLog::Error("舰桥：章节没有深度 ", depth, " 的关卡，没有可前往的星球");
@@ -126,12 +126,12 @@ void NavigationController::Deeeeeeeeeeeeeeeeeeeeeep() {
 void NavigationController::StartTravel(Level_V2& level) {
   eng::Ref<NavigationController> self = this;
   std::shared_ptr<Level_V2> kept;
-  if (LevelManager* levels = Mgr::LevelManager()) kept = shared(*levels, &level);
+  if (LevelManager* levels = Mgr::LevelManager().As<LevelManager>()) kept = shared(*levels, &level);
   Level_V2* target = &level;
   eng::Ref<SimUI_Button_TopRoomSelector> room;
   if (RuntimeDataMgr* data = RuntimeDataMgr::Instance()) {
     const auto it = data->Pages.find(RAM::ENGINEERROOMPAGE);
-    if (it != data->Pages.end()) room = it->second;
+    if (it != data->Pages.end()) room = it->second.As<SimUI_Button_TopRoomSelector>();
   }
   AnimationTimelineController::AddAnimation(
       0,
@@ -159,7 +159,7 @@ void NavigationController::StartTravel(Level_V2& level) {
   AnimationTimelineController::AddAnimation(
       0,
       [kept, target] {
-        if (LevelManager* levels = Mgr::LevelManager()) levels->EnterLevel(kept ? *kept : *target);
+        if (LevelManager* levels = Mgr::LevelManager().As<LevelManager>()) levels->EnterLevel(kept ? *kept : *target);
       },
       nullptr);
   AnimationTimelineController::AddAnimation(
@@ -194,7 +194,7 @@ eng::Routine NavigationController::IE_DoubleTapSpeedUp(eng::Ref<NavigationContro
   co_await eng::nextFrame();
   while (self && self->_isInTravelingAnimation) {
     RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-    SimUI_Cursor* cursor = data ? data->Cursor.get() : nullptr;
+    SimUI_Cursor* cursor = data ? data->Cursor.As<SimUI_Cursor>() : nullptr;
     // A finger's end reads as a tap end in two frames running (the mouse button's release, then
     // the touch gone): one tap counts once.
     const bool up = cursor && cursor->IsTapUp();

@@ -58,7 +58,7 @@ void SimUI_Button_Planet::OnSpawn(std::shared_ptr<Level_V2> level) {
 void SimUI_Button_Planet::OnClick() {
   const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (isClicked || RunFlags::IsGameOver || (data && data->IsLinkRunning) || !BingLevel) return;
-  const Player* player = Mgr::Player();
+  const Player* player = Mgr::Player().As<Player>();
   const int energy = player && player->Energy() ? player->Energy()->Value() : 0;
   if (energy < BingLevel->Cost()) {
     RunFlags::IsGameOver = true;

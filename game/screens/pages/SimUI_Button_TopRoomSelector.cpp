@@ -22,7 +22,8 @@ void SimUI_Button_TopRoomSelector::onCreate() {
                     "\": no RuntimeDataMgr in the scene, the tab is not registered (create it before the tabs)");
     return;
   }
-  _runtime->Pages[ToWhichPage] = this;  // a later tab of the same page replaces an earlier one
+  // A later tab of the same page replaces an earlier one.
+  _runtime->Pages[ToWhichPage] = OpaqueRef::Of<SimUI_Button_TopRoomSelector>(this);
 }
 
 void SimUI_Button_TopRoomSelector::TestCursor() {
@@ -31,12 +32,12 @@ void SimUI_Button_TopRoomSelector::TestCursor() {
 
 void SimUI_Button_TopRoomSelector::OnSelect() {
   if (!_runtime) return;  // unregistered: reported at creation
-  eng::Ref<SimUI_Button_TopRoomSelector> previous = _runtime->CurrentSelectedButton;
+  eng::Ref<SimUI_Button_TopRoomSelector> previous = _runtime->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>();
   if (previous.get() == this) return;
   // The page left is the current tab's, not what the pooled message kept from an earlier scene.
   std::string leaving = previous ? previous->ToWhichPage : std::string();
   if (previous) Play(previous->FBs_OnDeselect);
-  _runtime->CurrentSelectedButton = this;
+  _runtime->CurrentSelectedButton = OpaqueRef::Of<SimUI_Button_TopRoomSelector>(this);
   Play(FBs_OnSelected);
   auto* message = ReferencePool::Spawn<Evt_EnterPage>();
   message->PageName = ToWhichPage;

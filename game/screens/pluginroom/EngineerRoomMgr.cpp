@@ -66,7 +66,7 @@ void EngineerRoomMgr::Pub_CopyPluginToHand(std::string_view pluginID) {
   }
   eng::Object* hand = eng::createObject(std::string(pluginID));
   hand->setLocalScale({spriteScale, spriteScale, 1});
-  if (data->Cursor) hand->setPosition(data->Cursor->object().position());
+  if (const SimUI_Cursor* cursor = data->Cursor.As<SimUI_Cursor>()) hand->setPosition(cursor->object().position());
   auto* sr = hand->addComponent<eng::SpriteRenderer>();
   sr->sprite = SpriteOf(pluginID);
   if (eng::SortingLayers::has(kHandLayer)) sr->setSortingLayer(kHandLayer);
@@ -76,7 +76,7 @@ void EngineerRoomMgr::Pub_CopyPluginToHand(std::string_view pluginID) {
 }
 
 std::vector<std::string> EngineerRoomMgr::ListedPlugins() {
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   const ember::Plugin* inventory = player ? player->Plugin() : nullptr;
   if (!inventory) return {};
   std::vector<std::string> ids = inventory->AllUnlockedPlugin();

@@ -33,7 +33,7 @@ std::int64_t SimUI_Button_Trash::CachedPayout(std::string_view pluginID) {
 std::string SimUI_Button_Trash::PayoutText() {
   const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (data && data->PlayerCurrentHandPlugin) return std::to_string(CachedPayout(data->PlayerCurrentHandPlugin->name()));
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   const ember::Plugin* inventory = player ? player->Plugin() : nullptr;
   std::vector<std::string_view> ids;
   if (inventory) {

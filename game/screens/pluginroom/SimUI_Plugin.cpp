@@ -40,7 +40,7 @@ constexpr int kSpotTries = 5;  // free-spot tries for a ball joining a cell
 constexpr int kMapBorder = 6;  // last index of the 7 by 7 map: a target on the border is outside the grid
 
 Map* CurrentMap() {
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   return levels ? levels->NowMap() : nullptr;
 }
 }  // namespace
@@ -76,19 +76,20 @@ void SimUI_Plugin::OnCursorEnter() {
   const MapGrid* grid = map->GetGrid(IndexPos);
   if (!data->Android_SelectedButton && grid && grid->IsPluginFilled && !data->PlayerCurrentHandPlugin &&
       cursor->IsTouchButNotMove())
-    data->Android_SelectedButton = this;
+    data->Android_SelectedButton = OpaqueRef::Of<SimUI_Button>(this);
 }
 
 void SimUI_Plugin::OnAndroidUpdate() {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   SimUI_Cursor* cursor = Cursor();
-  if (!data || !cursor || data->Android_SelectedButton.get() != this || data->PlayerCurrentHandPlugin) return;
+  if (!data || !cursor || data->Android_SelectedButton.As<SimUI_Button>() != this || data->PlayerCurrentHandPlugin)
+    return;
   if (!cursor->IsTouchButMoving() || PluginID.empty()) return;
   const std::string id = PluginID;
   if (EngineerRoomMgr* room = EngineerRoomMgr::Instance()) room->Pub_CopyPluginToHand(id);
   PlayerHelper::RemovePlugin(IndexPos);
   // The unit goes back. A plugin held without being unlocked cannot be bought, so it is added plainly.
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   ember::Plugin* inventory = player ? player->Plugin() : nullptr;
   if (inventory && !inventory->IsUnlocked(id))
     inventory->GetPlugin(id);

@@ -22,7 +22,7 @@ std::string_view SimUI_Plugin_Buy::BlockPlugin() const {
 }
 
 bool SimUI_Plugin_Buy::CanBuy() const {
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   const ember::Plugin* inventory = player ? player->Plugin() : nullptr;
   return inventory && !BlockPlugin().empty() && inventory->IsUnlocked(BlockPlugin());
 }

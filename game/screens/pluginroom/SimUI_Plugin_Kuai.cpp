@@ -16,7 +16,7 @@
 namespace ember {
 
 int SimUI_Plugin_Kuai::CountOf(std::string_view ID) {
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   const ember::Plugin* inventory = player ? player->Plugin() : nullptr;
   const PluginInfo* info = inventory ? inventory->HavePluginsInfo(ID) : nullptr;
   return info ? info->count : 0;

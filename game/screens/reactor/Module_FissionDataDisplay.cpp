@@ -31,7 +31,7 @@ namespace {
 
 std::int32_t FissionEnergyNow() {
   Mgr* mgr = Mgr::I();
-  Player* player = mgr ? mgr->Player() : nullptr;
+  Player* player = mgr ? mgr->Player().As<Player>() : nullptr;
   Energy* energy = player ? player->Energy() : nullptr;
   return energy ? energy->FissionEnergy() : 0;
 }

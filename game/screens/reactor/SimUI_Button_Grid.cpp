@@ -13,7 +13,7 @@ namespace ember {
 
 void SimUI_Button_Grid::OnCursorEnter() {
   SimUI_Button::OnCursorEnter();
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   Map* map = levels ? levels->NowMap() : nullptr;
   if (!map || !map->IsInRange(IndexPos)) return;  // a smaller map has no cell here
   const Element* element = map->GetGrid(IndexPos)->Element();

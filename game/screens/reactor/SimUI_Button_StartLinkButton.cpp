@@ -35,7 +35,7 @@ SimUI_Button_TopRoomSelector* Tab(std::string_view page) {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (!data) return nullptr;
   const auto it = data->Pages.find(page);
-  return it == data->Pages.end() ? nullptr : it->second.get();
+  return it == data->Pages.end() ? nullptr : it->second.As<SimUI_Button_TopRoomSelector>();
 }
 
 void ShowInWindow(std::string_view text) {
@@ -49,9 +49,9 @@ void ShowInWindow(std::string_view text) {
 // and a step left. Otherwise no end-of-replay step ever comes to clear the mark.
 bool ReactionWillRun() {
   Mgr* mgr = Mgr::I();
-  LevelManager* levels = mgr ? mgr->LevelManager() : nullptr;
+  LevelManager* levels = mgr ? mgr->LevelManager().As<LevelManager>() : nullptr;
   const Map* map = levels ? levels->NowMap() : nullptr;
-  const Player* player = mgr ? mgr->Player() : nullptr;
+  const Player* player = mgr ? mgr->Player().As<Player>() : nullptr;
   return map && player && player->EnergyOverflow() && player->HasStep();
 }
 
@@ -104,7 +104,8 @@ void SimUI_Button_StartLinkButton::TestCursor() {
 
 void SimUI_Button_StartLinkButton::OnDisableButtonClick() {
   const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  const SimUI_Button_TopRoomSelector* current = data ? data->CurrentSelectedButton.get() : nullptr;
+  const SimUI_Button_TopRoomSelector* current =
+      data ? data->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>() : nullptr;
   if (!current || current->ToWhichPage != RAM::ENGINEROOMPAGE) SelectPage(RAM::ENGINEROOMPAGE);
 }
 
@@ -122,7 +123,7 @@ void SimUI_Button_StartLinkButton::OnClick() {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (!data) return;
   SimUI_Button_TopRoomSelector* reactorTab = Tab(RAM::ENGINEROOMPAGE);
-  if (data->CurrentSelectedButton.get() != reactorTab) {
+  if (data->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>() != reactorTab) {
     SelectPage(RAM::ENGINEROOMPAGE);
     return;
   }

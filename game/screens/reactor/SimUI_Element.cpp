@@ -34,7 +34,7 @@ constexpr float kCleanUpPause = 0.03f;  // seconds before each view's clean-up s
 ElementBall* BallOf(const eng::Ref<eng::Object>& ball) { return ball ? ball->getComponent<ElementBall>() : nullptr; }
 
 Map* CurrentMap() {
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   return levels ? levels->NowMap() : nullptr;
 }
 }  // namespace

@@ -59,7 +59,7 @@ eng::Vec3 SimUI_EnergyBar::TargetOf(std::int32_t finalValue, std::int32_t maxVal
 // heard the bar shows it as it stands, so its first change is measured from what is on screen.
 void SimUI_EnergyBar::onUpdate() {
   if (_heard > 0) return;
-  Player* player = Mgr::Player();
+  Player* player = Mgr::Player().As<Player>();
   const Energy* energy = player ? player->Energy() : nullptr;
   if (!energy || !energy->Model()) return;
   if (_startShown && energy->Value() == value) return;

@@ -24,10 +24,11 @@ void MainMenuPage::onStart() {
   if (QuitButton) QuitButton->onClick.AddListener(SimEvent::Action::Of<&MainMenuPage::OnClick_QuickButton>(this));
   _listening = true;
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  const auto tab = data ? data->Pages.find(RAM::MAINMENUPAGE) : decltype(data->Pages)::iterator{};
-  if (!data || tab == data->Pages.end() || !tab->second)
-    throw std::logic_error("the scene has no page tab for " + std::string(RAM::MAINMENUPAGE));
-  tab->second->OnSelect();
+  const auto it = data ? data->Pages.find(RAM::MAINMENUPAGE) : decltype(data->Pages)::iterator{};
+  SimUI_Button_TopRoomSelector* tab =
+      data && it != data->Pages.end() ? it->second.As<SimUI_Button_TopRoomSelector>() : nullptr;
+  if (!tab) throw std::logic_error("the scene has no page tab for " + std::string(RAM::MAINMENUPAGE));
+  tab->OnSelect();
 }
 
 void MainMenuPage::onDestroy() {

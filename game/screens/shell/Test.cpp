@@ -23,7 +23,7 @@ void setScale(double scale) { eng::TimeScaler::raise({.scale = scale, .untilNext
 void Test::AddPlugin() { PlayerHelper::SetPlugin(addPluginIndex, pluginName); }
 
 void Test::EnterLevel() {
-  LevelManager* levels = Mgr::LevelManager();
+  LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
   Level_V2* level = levels ? levels->GetLevel(enterLevelName) : nullptr;
   if (level)
     levels->EnterLevel(*level);
@@ -32,7 +32,7 @@ void Test::EnterLevel() {
 }
 
 void Test::ExitNowLevel() {
-  if (LevelManager* levels = Mgr::LevelManager()) levels->ExitLevel();
+  if (LevelManager* levels = Mgr::LevelManager().As<LevelManager>()) levels->ExitLevel();
 }
 
 void Test::Reload() { eng::world().requestSceneLoad(eng::world().currentScene()); }

@@ -32,7 +32,8 @@ eng::Ref<SimUI_Button_TopRoomSelector> tabOf(std::string_view page) {
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (!data) return {};
   const auto it = data->Pages.find(page);
-  return it == data->Pages.end() ? eng::Ref<SimUI_Button_TopRoomSelector>{} : it->second;
+  if (it == data->Pages.end()) return {};
+  return it->second.As<SimUI_Button_TopRoomSelector>();
 }
 
 void select(const eng::Ref<SimUI_Button_TopRoomSelector>& tab, std::string_view page) {
@@ -160,7 +161,7 @@ void TutorialMgr::QueueOpening() {
   AnimationTimelineController::AddAnimation(
       0,
       [] {
-        LevelManager* levels = Mgr::LevelManager();
+        LevelManager* levels = Mgr::LevelManager().As<LevelManager>();
         const auto first = levels ? levels->GetLevelsInDeep(1) : std::vector<Level_V2*>{};
         if (first.empty()) {
           MyLog::Error("开场流程：章节没有深度 1 的关卡");

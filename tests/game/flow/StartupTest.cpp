@@ -132,7 +132,7 @@ TEST(Startup, ATableThatFailsToLoadShowsAnErrorPanelNamingIt) {
 
 TEST(Startup, ConsentStoredStartsThePlatformLayerDuringTheConsentPanel) {
   SceneStart start(false, true);
-  EXPECT_EQ(Mgr::PlatformMgr()->Platform()->GetPlatform(), EPlatform::Default);
+  EXPECT_EQ(Mgr::PlatformMgr().As<PlatformMgr>()->Platform()->GetPlatform(), EPlatform::Default);
   EXPECT_EQ(RuntimeDataMgr::Instance()->Platform, EPlatform::Default);
   EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), 1);
 }

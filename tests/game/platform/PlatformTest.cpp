@@ -54,7 +54,7 @@ TEST(PlatformMgr, TheAdapterFollowsThePlatformKindAndKindsWithoutACheckShowTheGa
     SCOPED_TRACE(static_cast<int>(c.kind));
     ModelWorld world;
     eng::find("SimUI")->setPosition(eng::Vec3{0, 1000, 0});
-    PlatformMgr& platform = *Mgr::PlatformMgr();
+    PlatformMgr& platform = *Mgr::PlatformMgr().As<PlatformMgr>();
     platform.platformType = c.kind;
     platform.Init();
     EXPECT_EQ(platform.Platform() != nullptr, c.adapter);
@@ -69,7 +69,7 @@ TEST(PlatformMgr, TheAdapterFollowsThePlatformKindAndKindsWithoutACheckShowTheGa
 
 TEST(PlatformMgr, WithoutAnAdapterItsOperationsDoNothing) {
   ModelWorld world;
-  PlatformMgr& platform = *Mgr::PlatformMgr();
+  PlatformMgr& platform = *Mgr::PlatformMgr().As<PlatformMgr>();
   platform.LoginTask();
   platform.LoginOut();
   platform.OpenStorePage();
@@ -104,7 +104,7 @@ TEST(Consent, TheStoredValueDecidesWhetherThePanelWaits) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
     ConsentStart start(c.stored);
     EXPECT_EQ(consentPanel() != nullptr, c.waits);
-    EXPECT_EQ(Mgr::PlatformMgr()->Platform() != nullptr, !c.waits) << "agreeing starts the platform";
+    EXPECT_EQ(Mgr::PlatformMgr().As<PlatformMgr>()->Platform() != nullptr, !c.waits) << "agreeing starts the platform";
     EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), c.after);
     eng::Prefs::reload();  // as a restart reads it
     EXPECT_EQ(eng::Prefs::getInt("IsPrivacyAgree"), c.after);
@@ -262,7 +262,7 @@ TEST(Consent, TheConsentIsStoredBeforeThePlatformStarts) {
   const int listener = eng::Log::addListener([&](const std::string& text, const std::string&, eng::LogKind) {
     if (text.find("开始初始化") != std::string::npos) storedWhenStarted = eng::Prefs::getInt("IsPrivacyAgree");
   });
-  Mgr::PlatformMgr()->platformType = EPlatform::TapTap;
+  Mgr::PlatformMgr().As<PlatformMgr>()->platformType = EPlatform::TapTap;
   consentPanel()->Agree();
   eng::Log::removeListener(listener);
   EXPECT_EQ(storedWhenStarted, 1);

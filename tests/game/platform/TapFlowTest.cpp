@@ -229,7 +229,7 @@ TEST(TapFlow, ASecondInitOnlyLogsItsTwoWarningsAndACheckedAccountStartsNothing) 
   tap.idle();
   ASSERT_TRUE(tap.gameShown());
   tap.world->game().clearLog();
-  Mgr::PlatformMgr()->Init();  // the player agrees again
+  Mgr::PlatformMgr().As<PlatformMgr>()->Init();  // the player agrees again
   tap.idle();
   EXPECT_EQ(tap.world->warningLines(), (Strings{"开始初始化", "Tap初始化结束"}));
   EXPECT_EQ(tap.service->calls().inits, 1);

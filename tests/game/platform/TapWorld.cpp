@@ -58,7 +58,7 @@ void TapWorld::clickLogin() {
   if (TestUIMgr::Instance()->TryGet(LoginPanel::kTypeName, panel) && panel->button) {
     panel->button->click();
   } else {
-    Mgr::PlatformMgr()->LoginTask();
+    Mgr::PlatformMgr().As<PlatformMgr>()->LoginTask();
   }
 }
 

@@ -130,12 +130,12 @@ void ModelWorld::enter(std::string_view levelId) {
   idle();
 }
 
-ember::Player& ModelWorld::player() const { return *Mgr::Player(); }
+ember::Player& ModelWorld::player() const { return *Mgr::Player().As<ember::Player>(); }
 ember::Energy& ModelWorld::energy() const { return *player().Energy(); }
 ember::Energy_Overflow& ModelWorld::container() const { return *player().EnergyOverflow(); }
 ember::Plugin& ModelWorld::inventory() const { return *player().Plugin(); }
 ember::Spaceship& ModelWorld::ship() const { return *player().Spaceship(); }
-ember::LevelManager& ModelWorld::levels() const { return *Mgr::LevelManager(); }
+ember::LevelManager& ModelWorld::levels() const { return *Mgr::LevelManager().As<ember::LevelManager>(); }
 
 std::vector<std::string> ModelWorld::messages(const std::vector<std::string_view>& filter) const {
   if (filter.empty()) return m_messages;

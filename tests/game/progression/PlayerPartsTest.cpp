@@ -1,11 +1,12 @@
 // PlayerParts: the rules below the player read the same parts the player's own getters give, and a
-// missing player reads as no parts at all.
+// missing player, or a handle to something else, reads as no parts at all.
 
 #include "tests/game/progression/ModelWorld.h"
 
 #include "game/player/Player.h"
 #include "game/progression/Energy.h"
 #include "game/progression/PlayerParts.h"
+#include "game/run/Mgr.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,24 @@ TEST(PlayerParts, TheRulesReadThePlayersOwnPartsBeforeAndAfterTheShip) {
   }
 }
 
-TEST(PlayerParts, ANullPlayerHasNoParts) {
+TEST(PlayerParts, ANullPlayerOrAHandleToSomethingElseHasNoParts) {
   ModelWorld world;  // a player exists, so the reader is installed
-  const PlayerParts parts = PartsOf(nullptr);
-  EXPECT_EQ(parts.energy, nullptr);
-  EXPECT_EQ(parts.plugin, nullptr);
-  EXPECT_EQ(parts.energyOverflow, nullptr);
-  EXPECT_EQ(parts.skillManager, nullptr);
-  EXPECT_EQ(parts.techTreeMgr, nullptr);
-  EXPECT_EQ(parts.spaceship, nullptr);
+  world.startRun();
+  ASSERT_TRUE(Mgr::LevelManager()) << "a live handle of another class";
+  const struct {
+    const char* name;
+    OpaqueRef handle;
+  } cases[] = {{"null", nullptr}, {"the level manager", Mgr::LevelManager()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerParts parts = PartsOf(c.handle);
+    EXPECT_EQ(parts.energy, nullptr);
+    EXPECT_EQ(parts.plugin, nullptr);
+    EXPECT_EQ(parts.energyOverflow, nullptr);
+    EXPECT_EQ(parts.skillManager, nullptr);
+    EXPECT_EQ(parts.techTreeMgr, nullptr);
+    EXPECT_EQ(parts.spaceship, nullptr);
+  }
 }
 
 TEST(PlayerParts, AddPlayerEnergyChangesTheCurrentPlayersEnergy) {

@@ -53,7 +53,7 @@ using Texts = std::vector<std::string>;
 
 inline ember::NavigationController& bridge() { return *ember::NavigationController::Instance(); }
 inline ember::SimUI_Button_Planet* card() { return bridge().Cards.empty() ? nullptr : bridge().Cards[0].get(); }
-inline int energy() { return ember::Mgr::Player()->Energy()->Value(); }
+inline int energy() { return ember::Mgr::Player().As<ember::Player>()->Energy()->Value(); }
 inline int depth() { return ember::RuntimeDataMgr::Instance()->CurrentDeep; }
 
 inline Texts lines(const std::string& text) {
@@ -140,7 +140,8 @@ inline Story startTheRun(Player& p) {
   p.s.tapObject("BTN_Start");
   views_test::settleAll(p.s);
   for (std::size_t i = 0; i < ember::TutorialMgr::StartTexts().size() && views_test::windowShown(); ++i) {
-    story.enteredDuringStory = story.enteredDuringStory || ember::Mgr::LevelManager()->NowLevel() != nullptr;
+    story.enteredDuringStory =
+        story.enteredDuringStory || ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel() != nullptr;
     story.texts.push_back(views_test::windowText());
     p.s.tapObject("WindowMgr");
     views_test::settleAll(p.s);

@@ -56,10 +56,10 @@ using views_test::ReactorScene;
 std::string beneath(ReactorScene& s) {
   std::ostringstream o;
   const ember::RuntimeDataMgr* data = ember::RuntimeDataMgr::Instance();
-  const ember::SimUI_Cursor* cursor = data->Cursor.get();
-  ember::Player* player = ember::Mgr::Player();
+  const ember::SimUI_Cursor* cursor = data->Cursor.As<ember::SimUI_Cursor>();
+  ember::Player* player = ember::Mgr::Player().As<ember::Player>();
   o << "page=" << views_test::currentPage() << " ship=" << player->Spaceship()
-    << " level=" << ember::Mgr::LevelManager()->NowLevel() << " depth=" << data->CurrentDeep
+    << " level=" << ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel() << " depth=" << data->CurrentDeep
     << " over=" << (cursor->SR && cursor->SR->sprite == cursor->ButtonSprite)
     << " info=" << cursor->window->activeSelf() << " num=" << cursor->Kuang->activeSelf()
     << " hand=" << static_cast<bool>(data->PlayerCurrentHandPlugin) << " link=" << data->IsLinkRunning

@@ -96,7 +96,8 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   const Story story = startTheRun(p);
   EXPECT_FALSE(story.enteredDuringStory) << "nothing entered while the story shows";
   EXPECT_EQ(story.texts, TutorialMgr::StartTexts());
-  ASSERT_NE(ember::Mgr::LevelManager()->NowLevel(), nullptr) << "the first planet, entered after the story";
+  ASSERT_NE(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(), nullptr)
+      << "the first planet, entered after the story";
   EXPECT_EQ(depth(), 1);
 
   // --- The plugin room opens first, with its explanation.
@@ -131,7 +132,7 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   EXPECT_TRUE(trip.sawFast) << "the third tap speeds the travel up";
   EXPECT_DOUBLE_EQ(eng::Time::timeScale(), 1.0);
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), trip.target);
+  EXPECT_EQ(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(), trip.target);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE) << "a new planet opens the plugin room";
   EXPECT_TRUE(TutorialMgr::NoTutorial) << "the first travel ends the tutorial";
   p.read();
@@ -180,7 +181,7 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   s.tapObject("BTN_Start");
   views_test::settleAll(s);
   EXPECT_TRUE(p.read().empty()) << "no story and no explanation with the tutorial off";
-  EXPECT_NE(ember::Mgr::LevelManager()->NowLevel(), nullptr);
+  EXPECT_NE(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(), nullptr);
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
 }
@@ -292,7 +293,7 @@ TEST(WholeRun, OnTapTapTheConsentAndSignInComeFirstThenTheRunPlaysAndARestartSig
   ASSERT_NE(trip.target, nullptr) << "a planet card";
   EXPECT_TRUE(trip.sawFast);
   EXPECT_EQ(depth(), 2);
-  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), trip.target);
+  EXPECT_EQ(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(), trip.target);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
   p.read();
 

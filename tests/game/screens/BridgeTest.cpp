@@ -45,7 +45,7 @@ using views_test::ReactorScene;
 
 NavigationController& nav() { return *NavigationController::Instance(); }
 SimUI_Button_Planet* card() { return nav().Cards.empty() ? nullptr : nav().Cards[0].get(); }
-int energy() { return ember::Mgr::Player()->Energy()->Value(); }
+int energy() { return ember::Mgr::Player().As<ember::Player>()->Energy()->Value(); }
 void setEnergy(int value) { ember::PlayerHelper::AddEnergy(value - energy()); }
 
 // Draws cards until one costs within [lo, hi] (the levels are drawn at random).
@@ -120,7 +120,7 @@ TEST(Bridge, ATravelTurnsButtonsOffGoesOneDeeperEntersTheLevelOpensThePluginRoom
   const ember::Level_V2* target = c.BingLevel.get();
   setEnergy(c.BingLevel->Cost());  // equal to the fare: travels
   const int depth = ember::RuntimeDataMgr::Instance()->CurrentDeep;
-  const ember::Map* oldMap = ember::Mgr::LevelManager()->NowMap();
+  const ember::Map* oldMap = ember::Mgr::LevelManager().As<ember::LevelManager>()->NowMap();
   views_test::settleAll(s);
   c.onClick.PlayAction();
   EXPECT_TRUE(c.isClicked);
@@ -153,8 +153,8 @@ TEST(Bridge, ATravelTurnsButtonsOffGoesOneDeeperEntersTheLevelOpensThePluginRoom
   EXPECT_TRUE(ember::SimUI_Button::Switch_ButtonActive);
   EXPECT_EQ(ember::RuntimeDataMgr::Instance()->CurrentDeep, depth + 1);
   EXPECT_TRUE(ember::TutorialMgr::NoTutorial) << "the first travel switches the tutorial texts off";
-  EXPECT_EQ(ember::Mgr::LevelManager()->NowLevel(), target);
-  EXPECT_NE(ember::Mgr::LevelManager()->NowMap(), oldMap) << "a new map";
+  EXPECT_EQ(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(), target);
+  EXPECT_NE(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowMap(), oldMap) << "a new map";
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
   ASSERT_NE(card(), nullptr) << "the next card";
   EXPECT_FALSE(card()->isClicked) << "a fresh card";

@@ -183,7 +183,7 @@ struct CursorScene : ReactorScene {
       box = eng::createObject("NumberBox", c);
       box->setActive(false);
       cursor->Kuang = box;
-      ember::RuntimeDataMgr::Instance()->Cursor = cursor;
+      ember::RuntimeDataMgr::Instance()->Cursor = ember::OpaqueRef::Of<ember::SimUI_Cursor>(cursor);
     });
     frames(1);
   }

@@ -242,7 +242,7 @@ TEST(Lab, TheTooltipShowsWhileTheCursorRestsOnANodeThatIsNotLocked) {
 TEST(Lab, ASecondTreeReplacesTheViewAndTheOldNodesNoLongerReachIt) {
   Lab s;
   SimUI_TechTree* first = &view();
-  const auto oldNode = ember::Mgr::Player()->TechTreeMgr()->CurTree()->Nodes().front();
+  const auto oldNode = ember::Mgr::Player().As<ember::Player>()->TechTreeMgr()->CurTree()->Nodes().front();
   ember::PlayerHelper::SetSpaceShip("Ship_Example");  // a new tree
   s.frames(2);
   EXPECT_NE(ember::LabPage::Instance()->CurTechTreeView(), first);
@@ -273,7 +273,7 @@ TEST(Lab, AChildIdNamingNoNodeIsSkippedWithALogLine) {
 
 TEST(BoostBar, IconsComeInTheOrderGrantedAndShowTheTooltipWhileTheCursorRests) {
   Lab s;
-  ember::TechTreeMgr& mgr = *ember::Mgr::Player()->TechTreeMgr();
+  ember::TechTreeMgr& mgr = *ember::Mgr::Player().As<ember::Player>()->TechTreeMgr();
   const std::vector<std::string> ids{"Boost_FissionEnergy_3", "Boost_ChargeLimit_3", "Boost_FissionEnergy_3"};
   for (const auto& id : ids) ember::TechTreeHelper::GainBoostDirectly(mgr, id);
   ember::TechTreeHelper::GainBoostDirectly(mgr, "Boost_ChargeLimit_1");  // a node's boost: not on the bar

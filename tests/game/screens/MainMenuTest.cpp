@@ -70,19 +70,19 @@ struct MenuPageProbe {
   void On(ember::Evt_EnterPage& m) { entered.push_back(m.PageName); }
 };
 
-ember::Level_V2* nowLevel() { return ember::Mgr::LevelManager()->NowLevel(); }
+ember::Level_V2* nowLevel() { return ember::Mgr::LevelManager().As<ember::LevelManager>()->NowLevel(); }
 
 TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondPressDoesNothing) {
   MenuScene s(/*tutorial=*/false);
   EXPECT_EQ(views_test::currentPage(), RAM::MAINMENUPAGE);
-  ember::Player* player = ember::Mgr::Player();
+  ember::Player* player = ember::Mgr::Player().As<ember::Player>();
   ASSERT_EQ(player->TechTreeMgr()->CurTree(), nullptr) << "no ship before the start";
   const std::uint32_t stateBefore = ember::MathUtils::State();
 
   s.menu().OnClick_StartButton();
   const ember::TechTree* tree = player->TechTreeMgr()->CurTree().get();
   EXPECT_NE(tree, nullptr) << "the ship gives the tree";
-  EXPECT_FALSE(ember::Mgr::LevelManager()->Levels().empty()) << "the chapter is loaded";
+  EXPECT_FALSE(ember::Mgr::LevelManager().As<ember::LevelManager>()->Levels().empty()) << "the chapter is loaded";
   EXPECT_NE(ember::MathUtils::State(), stateBefore) << "the generator is seeded";
   EXPECT_EQ(nowLevel(), nullptr) << "no level before the next frame";
   const std::size_t queued = ReactorScene::waitingSteps();
@@ -94,7 +94,7 @@ TEST(MainMenu, StartGivesTheShipLoadsTheChapterAndSeedsBeforeAnyLevelAndASecondP
 
   views_test::settleAll(s);
   ASSERT_NE(nowLevel(), nullptr);
-  EXPECT_EQ(nowLevel(), ember::Mgr::LevelManager()->GetLevelsInDeep(1).front());
+  EXPECT_EQ(nowLevel(), ember::Mgr::LevelManager().As<ember::LevelManager>()->GetLevelsInDeep(1).front());
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
   EXPECT_FALSE(views_test::windowShown()) << "no story and no explanation with the tutorial off";
 }
@@ -276,7 +276,7 @@ TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
   s.game().pressKey("c");
   s.frames(2);
 
-  ember::Level_V2* level = ember::Mgr::LevelManager()->GetLevelsInDeep(1).front();
+  ember::Level_V2* level = ember::Mgr::LevelManager().As<ember::LevelManager>()->GetLevelsInDeep(1).front();
   debug->enterLevelName = level->Id();
   debug->EnterLevel();
   EXPECT_EQ(nowLevel(), level);

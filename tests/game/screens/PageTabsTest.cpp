@@ -45,7 +45,7 @@ struct PageProbe {
 std::string tabOf(std::string_view page) { return "Tab_" + std::string(page); }
 
 SimUI_Button_TopRoomSelector& tab(std::string_view page) {
-  return *RuntimeDataMgr::Instance()->Pages.at(std::string(page));
+  return *RuntimeDataMgr::Instance()->Pages.at(std::string(page)).As<SimUI_Button_TopRoomSelector>();
 }
 
 bool drawnSelected(std::string_view page) {
@@ -64,7 +64,7 @@ TEST(PageTabs, EveryPageHasOneTabAndTheMainMenuTabIsOutOfReach) {
        {RAM::NAVIGATIONPAGE, RAM::ENGINEERROOMPAGE, RAM::ENGINEROOMPAGE, RAM::LABPAGE, RAM::MAINMENUPAGE}) {
     SCOPED_TRACE(std::string(page));
     ASSERT_TRUE(pages.contains(page));
-    EXPECT_EQ(pages.at(std::string(page))->ToWhichPage, page);
+    EXPECT_EQ(tab(page).ToWhichPage, page);
   }
   EXPECT_EQ(pages.size(), 5u);
   EXPECT_FALSE(RuntimeDataMgr::Instance()->CurrentSelectedButton) << "a new scene starts with no tab";
@@ -91,7 +91,7 @@ TEST(PageTabs, TappingTabsSendsEnteredAndLeftPagesAndReselectingSendsNothing) {
   tab(RAM::LABPAGE).OnSelect();
   EXPECT_EQ(probe.heard.size(), 2u);
   EXPECT_EQ(tab(RAM::LABPAGE).object().getComponent<eng::FrameRenderer>()->fillColor, eng::Palette::dim);
-  EXPECT_EQ(RuntimeDataMgr::Instance()->CurrentSelectedButton.get(), &tab(RAM::LABPAGE));
+  EXPECT_EQ(RuntimeDataMgr::Instance()->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>(), &tab(RAM::LABPAGE));
 }
 
 // The pooled message keeps its names from one use to the next, also from an earlier scene; the
@@ -158,7 +158,7 @@ TEST(PageTabs, ACellOffItsPageIsOutOfTheCursorsReach) {
       if (ReactorScene::pile({x, y}) >= 1) cell = {x, y};
   ASSERT_GE(cell.x, 0) << "the level has a pile to point at";
   const eng::Vec2 at = ReactorScene::screenOf(ReactorScene::grid().GetIndexToWorldPos(cell));
-  eng::Object* numberBox = RuntimeDataMgr::Instance()->Cursor->Kuang.get();
+  eng::Object* numberBox = RuntimeDataMgr::Instance()->Cursor.As<ember::SimUI_Cursor>()->Kuang.get();
   for (const auto& [page, shown] : {std::pair{RAM::ENGINEROOMPAGE, true}, std::pair{RAM::LABPAGE, false}}) {
     SCOPED_TRACE(std::string(page));
     tab(page).OnSelect();

@@ -69,7 +69,7 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
   world.runFrame();
   world.runFrame();
   ember::RunStart::StartRun(1);
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   ember::Level_V2* teaching = levels->GetLevel("2_1_0");
   ASSERT_NE(teaching, nullptr);
   levels->EnterLevel(*teaching);  // its pulse emitter stands on (0, 3)
@@ -97,7 +97,7 @@ TEST(PluginRoomShot, FivePlacedSomeEmptyAndTheInfoWindowOpen) {
   for (const auto* slot : world.findComponents<ember::SimUI_Plugin>())
     if (!slot->PluginID.empty()) ++placed;
   EXPECT_EQ(placed, 5);
-  const auto* cursor = ember::RuntimeDataMgr::Instance()->Cursor.get();
+  const auto* cursor = ember::RuntimeDataMgr::Instance()->Cursor.As<ember::SimUI_Cursor>();
   EXPECT_TRUE(cursor->window->activeInHierarchy());
   int empty = 0;
   const auto& blocks = ember::EngineerRoomMgr::Instance()->PluginKuaiList;
@@ -129,7 +129,7 @@ TEST(PluginRoomShot, TheRightColumnsInfoWindowStaysOnScreen) {
   world.runFrame();
   world.runFrame();
   ember::RunStart::StartRun(1);
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   levels->EnterLevel(*levels->GetLevel("2_1_0"));
   for (const char* id : {"Plugin_6", "Plugin_NeutronDiffuser", "Plugin_EnergyInfusionDevice"})
     PlayerHelper::GainPlugin(id);
@@ -144,7 +144,7 @@ TEST(PluginRoomShot, TheRightColumnsInfoWindowStaysOnScreen) {
   ASSERT_NE(right, nullptr);
   shot.input().touchDown(screenAt(right->object().position() + eng::Vec3(right->_triggerCenter)));
   for (int i = 0; i < 60; ++i) world.runFrame();
-  const auto* cursor = ember::RuntimeDataMgr::Instance()->Cursor.get();
+  const auto* cursor = ember::RuntimeDataMgr::Instance()->Cursor.As<ember::SimUI_Cursor>();
   ASSERT_TRUE(cursor->window->activeInHierarchy());
   const eng::Vec2 corner = screenAt(cursor->window->position() +
                                     eng::Vec3{cursor->window->getComponent<eng::FrameRenderer>()->size.x / 2, 0, 0});

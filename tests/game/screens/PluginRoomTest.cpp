@@ -191,7 +191,7 @@ TEST(PluginRoom, OnlyUnlockedPluginsShowABuyBox) {
   EXPECT_EQ(Room::units("Plugin_Plug"), plugs);
   EXPECT_FALSE(plugBuy->FBs_OnCursorClick->isPlaying()) << "no click look either";
 
-  ember::Mgr::Player()->Plugin()->UnlockPlugin("Plugin_Plug");
+  ember::Mgr::Player().As<ember::Player>()->Plugin()->UnlockPlugin("Plugin_Plug");
   s.frames(3);  // the box follows within one fixed step
   EXPECT_TRUE(plugBuy->Box->activeInHierarchy());
   s.press(Room::at(*plugBuy));
@@ -253,7 +253,7 @@ TEST(PluginRoom, LiftingAHeldButLockedPluginAddsItsUnitPlainly) {
   s.slide(worldAtPixel(700, 990));
   s.release();
   EXPECT_EQ(Room::units("Plugin_Plug"), 2);
-  EXPECT_FALSE(ember::Mgr::Player()->Plugin()->IsUnlocked("Plugin_Plug"));
+  EXPECT_FALSE(ember::Mgr::Player().As<ember::Player>()->Plugin()->IsUnlocked("Plugin_Plug"));
 }
 
 TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
@@ -264,7 +264,7 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
     void On(ember::EnergyChangeEvent&) { ++*n; }
   } counter{&energyMessages};
   ember::EventBus::AddListener<ember::EnergyChangeEvent>(ember::Listener::Of<&Counter::On>(&counter));
-  ember::Energy* energy = ember::Mgr::Player()->Energy();
+  ember::Energy* energy = ember::Mgr::Player().As<ember::Player>()->Energy();
   const int before = energy->Value();
   eng::Object* trash = eng::find("SimUI_Button_Trash");
   ASSERT_NE(trash, nullptr);
@@ -297,7 +297,7 @@ TEST(PluginRoom, RecyclingPaysTheBonusAndTheRecycleValueOncePerUnit) {
 // turned to the left or below near the right and top edges.
 TEST(PluginRoom, TheInfoWindowStaysInsideTheViewAtEveryEdge) {
   Room s;
-  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.get();
+  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.As<ember::SimUI_Cursor>();
   cursor->ShowInfo("a description long enough to need the whole window");
   const eng::Camera* camera = eng::Camera::main();
   const eng::Vec3 c = camera->object().position();
@@ -320,7 +320,7 @@ TEST(PluginRoom, TheInfoWindowStaysInsideTheViewAtEveryEdge) {
 
 TEST(PluginRoom, TheInfoWindowShowsTheDescriptionOverABlockOrAFilledSlot) {
   Room s;
-  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.get();
+  ember::SimUI_Cursor* cursor = RuntimeDataMgr::Instance()->Cursor.As<ember::SimUI_Cursor>();
   const auto desc = ember::PluginHelper::GetPlugin(kPulse)->Description();
   s.press(Room::at(Room::block(kPulse)));
   EXPECT_TRUE(cursor->window->activeSelf());

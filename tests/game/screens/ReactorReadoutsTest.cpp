@@ -197,7 +197,7 @@ TEST(ReactorReadouts, TheContainerBarFillsAndEmptiesAtItsSize) {
     ReactorScene s;
     s.enter("sparse");
     settle(s);
-    ember::Energy_Overflow& container = *ember::Mgr::Player()->EnergyOverflow();
+    ember::Energy_Overflow& container = *ember::Mgr::Player().As<ember::Player>()->EnergyOverflow();
     int fulls = 0;
     panel().FBs_Full->object().addComponent<eng::FeedbackPlayer>();  // a spare player keeps nothing
     if (c.sizes[0] == 0) {                                           // before any overflow: 0 over 0 counts as empty
@@ -286,12 +286,12 @@ TEST(ReactorReadouts, TheTravelReadoutShowsTheFirstCardsCostOnlyWhenTheBridgeOff
   settle(s);
   EXPECT_EQ(eng::find("TravelReadout")->getComponent<eng::TextRenderer>()->text, "");
   auto* card = eng::createObject("Card")->addComponent<ember::SimUI_Button_Planet>();
-  for (const auto& level : ember::Mgr::LevelManager()->Levels())
+  for (const auto& level : ember::Mgr::LevelManager().As<ember::LevelManager>()->Levels())
     if (level->Cost() == 40) card->BingLevel = level;
   ASSERT_TRUE(card->BingLevel);
   ember::NavigationController::Instance()->Cards.assign(1, card);  // the bridge's one slot
   s.frames(3);
-  const int energy = ember::Mgr::Player()->Energy()->Value();
+  const int energy = ember::Mgr::Player().As<ember::Player>()->Energy()->Value();
   EXPECT_EQ(eng::find("TravelReadout")->getComponent<eng::TextRenderer>()->text,
             "跃迁所需能量：40\n当前能量：" + std::to_string(energy));
 }
@@ -358,7 +358,7 @@ TEST(EnergyBar, ALateRiseNeverOverwritesANewerFall) {
 // within the run's first quarter second the bar shows that energy, never a starting 100 for 1.5 s.
 TEST(EnergyBar, TheRunsFirstFramesShowTheShipsEnergy) {
   ReactorScene s;
-  const ember::Energy* energy = ember::Mgr::Player()->Energy();
+  const ember::Energy* energy = ember::Mgr::Player().As<ember::Player>()->Energy();
   s.frames(30);  // a quarter second, far short of a rise's 1.5 s
   EXPECT_EQ(textOf("EnergyBar", "Num"), std::to_string(energy->Value()));
   const auto& bar = energyBar();

@@ -84,7 +84,7 @@ ReactorScene::~ReactorScene() {
 }
 
 void ReactorScene::enter(std::string_view levelId) {
-  ember::LevelManager* levels = ember::Mgr::LevelManager();
+  ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   ember::Level_V2* level = levels->GetLevel(levelId);
   if (!level) throw std::invalid_argument("no level " + std::string(levelId));
   levels->EnterLevel(*level);
@@ -107,7 +107,7 @@ ember::SimUI_Element& ReactorScene::view(ember::GridPos cell) {
 }
 
 ember::Map& ReactorScene::map() {
-  ember::Map* m = ember::Mgr::LevelManager()->NowMap();
+  ember::Map* m = ember::Mgr::LevelManager().As<ember::LevelManager>()->NowMap();
   if (!m) throw std::logic_error("no current map");
   return *m;
 }

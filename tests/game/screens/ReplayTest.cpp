@@ -225,9 +225,9 @@ TEST(Replay, AMoveStepAfterTheLevelWasLeftStillHandsTheBallToTheTargetView) {
   ReactorScene s;
   s.enter("sparse");
   settle(s);
-  ember::Mgr::LevelManager()->ExitLevel();
+  ember::Mgr::LevelManager().As<ember::LevelManager>()->ExitLevel();
   s.frames(1);
-  ASSERT_EQ(ember::Mgr::LevelManager()->NowMap(), nullptr);
+  ASSERT_EQ(ember::Mgr::LevelManager().As<ember::LevelManager>()->NowMap(), nullptr);
   const eng::Ref<eng::Object> ball = ReactorScene::view({2, 4}).Balls.front();
   ReactorScene::send(ReferencePool::Spawn<ember::FissionElementMoveEvent>()->Set({2, 4}, {2, 3}));
   s.frames(1);

@@ -25,7 +25,7 @@ using ember::RuntimeDataMgr;
 using ember::SimUI_Cursor;
 using views_test::ReactorScene;
 
-SimUI_Cursor& cursor() { return *RuntimeDataMgr::Instance()->Cursor; }
+SimUI_Cursor& cursor() { return *RuntimeDataMgr::Instance()->Cursor.As<SimUI_Cursor>(); }
 
 TEST(SceneContent, TheSceneHasAPaletteAndNoViewWarnsOfItsAbsence) {
   ReactorScene s;
@@ -48,7 +48,10 @@ TEST(SceneContent, TheCursorShowsItsHoverWindowAndMarksOverAControl) {
 
   ASSERT_TRUE(c.SR);
   EXPECT_EQ(c.SR->sprite, nullptr) << "away from controls the ring alone";
-  eng::Object* tab = &RuntimeDataMgr::Instance()->Pages.at(std::string(ember::RAM::LABPAGE))->object();
+  eng::Object* tab = &RuntimeDataMgr::Instance()
+                          ->Pages.at(std::string(ember::RAM::LABPAGE))
+                          .As<ember::SimUI_Button_TopRoomSelector>()
+                          ->object();
   s.game().touchDown(ReactorScene::screenOf(tab->position()));
   s.frames(3);
   EXPECT_NE(c.SR->sprite, nullptr);

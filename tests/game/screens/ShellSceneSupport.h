@@ -32,11 +32,11 @@
 namespace views_test {
 
 inline ember::SimUI_Button_TopRoomSelector& tabOf(std::string_view page) {
-  return *ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page));
+  return *ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page)).As<ember::SimUI_Button_TopRoomSelector>();
 }
 
 inline std::string currentPage() {
-  const auto& tab = ember::RuntimeDataMgr::Instance()->CurrentSelectedButton;
+  const auto* tab = ember::RuntimeDataMgr::Instance()->CurrentSelectedButton.As<ember::SimUI_Button_TopRoomSelector>();
   return tab ? tab->ToWhichPage : "";
 }
 

@@ -39,7 +39,7 @@ std::string title() { return textOf("StartLinkButton", "Title"); }
 std::string cost() { return textOf("StartLinkButton", "Num"); }
 bool running() { return RuntimeDataMgr::Instance()->IsLinkRunning; }
 std::string currentPage() {
-  const auto& current = RuntimeDataMgr::Instance()->CurrentSelectedButton;
+  const auto* current = RuntimeDataMgr::Instance()->CurrentSelectedButton.As<ember::SimUI_Button_TopRoomSelector>();
   return current ? current->ToWhichPage : std::string();
 }
 ember::WindowMgr& window() { return *ember::WindowMgr::instance(); }
@@ -87,7 +87,7 @@ TEST(StartLinkButton, TitlesAndTapsThroughOneLevel) {
   s.tapObject("StartLinkButton");
   EXPECT_TRUE(running());
   EXPECT_EQ(title(), "反应中");
-  EXPECT_FALSE(ember::Mgr::Player()->HasStep()) << "the reaction ran and spent the planet's step";
+  EXPECT_FALSE(ember::Mgr::Player().As<ember::Player>()->HasStep()) << "the reaction ran and spent the planet's step";
 
   // While the replay runs the button tests no cursor: no hover, no click.
   const std::size_t waiting = ReactorScene::waitingSteps();
@@ -169,13 +169,13 @@ TEST(StartLinkButton, ATapWithoutAMapStartsAndMarksNothing) {
   s.enter("cross");
   settle(s);
   s.tapObject(tabOf(RAM::ENGINEROOMPAGE));
-  ember::Mgr::LevelManager()->ExitLevel();
+  ember::Mgr::LevelManager().As<ember::LevelManager>()->ExitLevel();
   s.frames(2);
   ASSERT_EQ(title(), "激活反应") << "the last link cost still stands";
   s.tapObject("StartLinkButton");
   EXPECT_FALSE(running());
   EXPECT_EQ(title(), "激活反应");
-  EXPECT_TRUE(ember::Mgr::Player()->HasStep());
+  EXPECT_TRUE(ember::Mgr::Player().As<ember::Player>()->HasStep());
 }
 
 // With every plugin gone the title says so, and a tap explains that first, even on a spent planet.

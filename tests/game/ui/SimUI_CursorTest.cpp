@@ -187,13 +187,13 @@ TEST(SimUI_Cursor, SelectedControlIsClearedWhenNoFingerTouches) {
   s.game.build([&] { button = eng::createObject("slot")->addComponent<ember::SimUI_Button>(); });
   s.down(0, 0);
   s.frames(1);
-  s.data->Android_SelectedButton = button;
+  s.data->Android_SelectedButton = ember::OpaqueRef::Of<ember::SimUI_Button>(button);
   s.frames(1);
   EXPECT_TRUE(s.data->Android_SelectedButton);  // kept while the finger rests
   s.up();
   s.frames(2);
   EXPECT_FALSE(s.data->Android_SelectedButton);
-  s.data->Android_SelectedButton = button;
+  s.data->Android_SelectedButton = ember::OpaqueRef::Of<ember::SimUI_Button>(button);
   s.frames(1);
   EXPECT_FALSE(s.data->Android_SelectedButton);  // with no finger it never stays set
 }

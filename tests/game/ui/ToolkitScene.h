@@ -36,7 +36,7 @@ struct TouchScene {
       c->setPosition(ember::SimUI_Cursor::kParkedPosition);  // no phantom touch where it was built
       c->addComponent<eng::BoxCollider>(eng::Vec2{0.1f, 0.1f}, ember::SimUI_Cursor::kCollisionLayer);
       cursor = c->addComponent<ember::SimUI_Cursor>();
-      data->Cursor = cursor;
+      data->Cursor = ember::OpaqueRef::Of<ember::SimUI_Cursor>(cursor);
     });
   }
   ~TouchScene() { ember::SimUI_Button::Switch_ButtonActive = true; }

@@ -176,7 +176,7 @@ void buildScene(SimUI_Bar*& bar) {
   cursor->Text = label(kuang, "", 0.36f, P::pale);
   cursor->Text->sortingOrder = 23;
   kuang->setActive(false);
-  data->Cursor = cursor;
+  data->Cursor = OpaqueRef::Of<SimUI_Cursor>(cursor);
 
   SimLayout_Tw* row = layout("Row", {1.5f, 3.6f}, SimLayout_Tw::ELayout::Horizontal, 3.2f);
   for (const char* t : {"舰桥", "配置", "反应炉", "实验室"}) button(&row->object(), t, {2.9f, 1.3f});
@@ -230,7 +230,7 @@ TEST(ToolkitShot, MatchesTheStoredImage) {
   shot.input().touchDown({960 + 100 * 1.5f + 160, 540 + 100 * 3.6f});  // on the third button of the row
   for (int i = 0; i < kFrames; ++i) {
     world.runFrame();
-    if (i == 5) RuntimeDataMgr::Instance()->Cursor->ShowNum(17);
+    if (i == 5) RuntimeDataMgr::Instance()->Cursor.As<SimUI_Cursor>()->ShowNum(17);
   }
   const std::shared_ptr<eng::Image> frame = shot.offscreen().frame();
   ASSERT_TRUE(frame);
