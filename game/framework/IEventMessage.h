@@ -5,6 +5,7 @@
 
 #include "game/framework/GridPos.h"
 #include "game/framework/IReference.h"
+#include "game/framework/TypeKey.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,12 +30,6 @@
 
 namespace ember {
 
-namespace detail {
-// One distinct address per type, complete or not: the type key of ObjectField and ObjectSpanField.
-template <class T>
-inline constexpr char kObjectTypeKey = 0;
-}  // namespace detail
-
 // A field that points at a model object of a layer above this one: its address and the key of the
 // type it was made with (ObjectField::Of). As<T>() types it back: the pointer when T is that type,
 // null for any other type (a base or derived class included) and when the field holds none.
@@ -42,11 +37,11 @@ class ObjectField {
  public:
   template <class T>
   static ObjectField Of(const T* object) {
-    return ObjectField(object, &detail::kObjectTypeKey<T>);
+    return ObjectField(object, TypeKeyOf<T>());
   }
   template <class T>
   const T* As() const {
-    return _typeKey == &detail::kObjectTypeKey<T> ? static_cast<const T*>(_address) : nullptr;
+    return _typeKey == TypeKeyOf<T>() ? static_cast<const T*>(_address) : nullptr;
   }
   const void* Address() const { return _address; }  // null: none
 
@@ -62,11 +57,11 @@ class ObjectSpanField {
  public:
   template <class T>
   static ObjectSpanField Of(std::span<const T> items) {
-    return ObjectSpanField(items.data(), items.size(), &detail::kObjectTypeKey<T>);
+    return ObjectSpanField(items.data(), items.size(), TypeKeyOf<T>());
   }
   template <class T>
   std::span<const T> As() const {
-    if (_typeKey != &detail::kObjectTypeKey<T>) return {};
+    if (_typeKey != TypeKeyOf<T>()) return {};
     return {static_cast<const T*>(_data), _size};
   }
   std::size_t Size() const { return _size; }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -147,6 +148,8 @@ class ReferencePool {
 
  private:
   template <class T>
+  static void ReleaseAll(std::span<T* const> items);  // both list forms, in order
+  template <class T>
   static IReference* make() {
     return new T();
   }
@@ -189,13 +192,16 @@ T* ReferencePool::Spawn() {
 
 template <class T>
 void ReferencePool::Release(const std::vector<T*>& items) {
-  static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Release: T must inherit from IReference");
-  ReferenceCollector& collector = collectorOf(typeid(T));
-  for (T* item : items) collector.Release(item);
+  ReleaseAll(std::span<T* const>(items));
 }
 
 template <class T, std::size_t N>
 void ReferencePool::Release(T* const (&items)[N]) {
+  ReleaseAll(std::span<T* const>(items));
+}
+
+template <class T>
+void ReferencePool::ReleaseAll(std::span<T* const> items) {
   static_assert(std::is_base_of_v<IReference, T>, "ReferencePool::Release: T must inherit from IReference");
   ReferenceCollector& collector = collectorOf(typeid(T));
   for (T* item : items) collector.Release(item);

@@ -74,27 +74,27 @@ std::shared_ptr<PluginElement_V2> PluginElement_V2::MakeCopy() const {
 void PluginElement_V2::ActivePlugin(ReactionContext& reactionContext) {
   if (!IsTriggerLogic()) return;
   OnActive(reactionContext);
-  if (onActive.size() > 0) onActive.raise();
+  onActive.raise();
 }
 
 void PluginElement_V2::NewLayerHandler(ReactionContext& reactionContext) {
   OnNewLayerStart(reactionContext);
-  if (onLayerStart.size() > 0) onLayerStart.raise();
+  onLayerStart.raise();
 }
 
 void PluginElement_V2::PluginInHandler(ReactionContext& reactionContext) {
   OnPluginIn(reactionContext);
-  if (onPluginIn.size() > 0) onPluginIn.raise();
+  onPluginIn.raise();
 }
 
 void PluginElement_V2::PulloutHandler(ReactionContext& reactionContext) {
   OnPullout(reactionContext);
-  if (onPullout.size() > 0) onPullout.raise();
+  onPullout.raise();
 }
 
 void PluginElement_V2::StartRoundHandler() {
   _hasTrigger = false;
-  if (onStartRound.size() > 0) onStartRound.raise();
+  onStartRound.raise();
 }
 
 void PluginElement_V2::PluginElementFusionHandler(GridPos center, GridPos dirPos) {

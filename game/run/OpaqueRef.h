@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.h"
 
+#include "game/framework/TypeKey.h"
+
 #include <cstddef>
 #include <type_traits>
 
@@ -21,24 +23,20 @@ class OpaqueRef {
   static OpaqueRef Of(std::type_identity_t<T>* target) {
     OpaqueRef ref;
     ref._target = target;  // T must derive from eng::Referent
-    ref._type = target ? &kTypeKey<std::remove_cv_t<T>> : nullptr;
+    ref._type = target ? TypeKeyOf<std::remove_cv_t<T>>() : nullptr;
     return ref;
   }
 
   // The target as a T; null when unset, gone, or kept as another class. Valid for the current call.
   template <class T>
   T* As() const {
-    if (_type != &kTypeKey<std::remove_cv_t<T>>) return nullptr;
+    if (_type != TypeKeyOf<std::remove_cv_t<T>>()) return nullptr;
     return static_cast<T*>(_target.get());
   }
 
   explicit operator bool() const { return _target.get() != nullptr; }  // set and not gone
 
  private:
-  // One address per class; taking it needs no definition of the class.
-  template <class T>
-  static constexpr char kTypeKey = 0;
-
   eng::Ref<eng::Referent> _target;
   const void* _type = nullptr;
 };
