@@ -39,6 +39,7 @@
 #include "game/run/RAM.h"
 #include "game/screens/pluginroom/SimUI_Plugin.h"
 #include "game/screens/reactor/GridManager.h"
+#include "game/screens/reactor/SimUI_Element.h"
 #include "game/trace/TraceRunner.h"
 #include "game/trace/TraceScript.h"
 #include "game/trace/TraceWriter.h"
@@ -80,7 +81,6 @@ constexpr unsigned kMostWorkers = 6;  // the machine is shared: a few processes 
 constexpr float kFrame = 1.0f / 120.0f;
 constexpr double kFps = 120.0;
 constexpr int kInnerCells = 25;
-constexpr float kCleanPause = 0.03f;  // each cell view's pause before its clean-up
 
 const char* const kHowTimed =
     "replay seconds are the display steps the reactor screens queue for the reaction, played at 120 frames\n"
@@ -91,16 +91,9 @@ const char* const kHowTimed =
     "leaves the reactor, each energy change (panel and bar), each container count, the two layer\n"
     "readouts, and the end: 25 clean-up pauses of 0.03 s, 25 clean-ups, the result and the stop.\n";
 
-// The 20 edge slots of the 7 by 7 reactor in ring order.
+// The 20 edge slots of the 7 by 7 reactor in ring order; a layout's indices follow it.
 const std::vector<GridPos>& ringSlots() {
-  static const std::vector<GridPos> ring = [] {
-    std::vector<GridPos> r;
-    for (int x = 1; x <= 5; ++x) r.push_back({x, 6});
-    for (int y = 5; y >= 1; --y) r.push_back({6, y});
-    for (int x = 5; x >= 1; --x) r.push_back({x, 0});
-    for (int y = 1; y <= 5; ++y) r.push_back({0, y});
-    return r;
-  }();
+  static const std::vector<GridPos> ring = ember::Map::RingOrder(ember::Map::kReactorSize, ember::Map::kReactorSize);
   return ring;
 }
 
@@ -155,7 +148,7 @@ class ReplayClock {
       for (const auto& info : static_cast<const ElementFusionResultEvent&>(msg).Infos)
         if (isInner(info.IndexPos)) _r.frames += info.Value >= 4 ? 2 : 1;
     } else if (e == EventIdOf<HaveNoneStepRemainEvent>()) {
-      _r.frames += kInnerCells * (stepFrames(kCleanPause) + 1) + 1;
+      _r.frames += kInnerCells * (stepFrames(ember::SimUI_Element::kCleanUpPause) + 1) + 1;
     }
   }
 

@@ -32,12 +32,10 @@ constexpr int kMapStartFrames = 3;  // the new map starts (and builds its plugin
 
 // As the player does: through the page's tab.
 void selectPage(const std::string& page) {
-  ember::RuntimeDataMgr* data = ember::RuntimeDataMgr::Instance();
-  const auto it = data ? data->Pages.find(page) : decltype(data->Pages)::iterator{};
-  auto* tab = data && it != data->Pages.end() ? it->second.As<ember::SimUI_Button_TopRoomSelector>() : nullptr;
+  auto* tab = ember::SimUI_Button_TopRoomSelector::Of(page);
   if (!tab) {
     std::string known;
-    if (data)
+    if (const ember::RuntimeDataMgr* data = ember::RuntimeDataMgr::Instance())
       for (const auto& [name, _] : data->Pages) known += (known.empty() ? "" : ", ") + name;
     throw eng::UsageError("no page \"" + page + "\" has a tab; give one of " + known);
   }
@@ -77,8 +75,7 @@ void setUpLevelShot(eng::World& world, const std::string& levelId, bool react, s
   if (!react) return;
   // On the reactor page, as the player starts it: the button's title and replay mark follow.
   auto* button = eng::findComponent<ember::SimUI_Button_StartLinkButton>();
-  const auto* data = ember::RuntimeDataMgr::Instance();
-  const auto* current = data ? data->CurrentSelectedButton.As<ember::SimUI_Button_TopRoomSelector>() : nullptr;
+  const auto* current = ember::SimUI_Button_TopRoomSelector::Current();
   const bool onReactor = current && current->ToWhichPage == ember::RAM::ENGINEROOMPAGE;
   if (button && onReactor)
     button->OnClick();

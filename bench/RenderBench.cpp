@@ -21,13 +21,13 @@
 #include "game/player/PlayerHelper.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
-#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -74,7 +74,9 @@ std::unique_ptr<eng::World> makeGamePage(std::string_view page) {
   ember::LevelManager* levels = ember::Mgr::LevelManager().As<ember::LevelManager>();
   levels->EnterLevel(*levels->GetLevel("2_1_0"));
   for (int i = 0; i < 3; ++i) world->runFrame();
-  ember::RuntimeDataMgr::Instance()->Pages.at(std::string(page)).As<ember::SimUI_Button_TopRoomSelector>()->OnSelect();
+  auto* tab = ember::SimUI_Button_TopRoomSelector::Of(page);
+  if (!tab) throw std::logic_error("the game scene has no page tab for " + std::string(page));
+  tab->OnSelect();
   return world;
 }
 

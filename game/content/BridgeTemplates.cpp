@@ -51,9 +51,8 @@ constexpr float kCardLeft = -358, kCardRight = 360;
 constexpr float kRowFirstY = -110, kRowPitch = 76;  // room for four rows above the cost
 constexpr float kBarLeft = -209, kBarRight = 230, kBarHeight = 34;
 constexpr float kBallsX = -300, kBallsHeight = 34;
-constexpr float kCountEm = 26;
-constexpr float kBoltSize = 70,
-                kBoltGap = 6;  // the fare's lightning, left of its number  // "×2400" fits between one ball and the bar
+constexpr float kCountEm = 26;                 // "×2400" fits between one ball and the bar
+constexpr float kBoltSize = 70, kBoltGap = 6;  // the fare's lightning, left of its number
 
 // --- timings, seconds of scaled time
 constexpr float kShowSeconds = 0.2f;

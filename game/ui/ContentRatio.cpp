@@ -25,20 +25,20 @@ long long wholePercent(float ratio) {
 
 void ContentRatio::OnSpwan(int value, float ratio) {
   if (std::isnan(ratio)) ratio = 0;
+  // Past the last sprite the pile reads as one ball times its count, when there is a place for it.
+  // Compared in 64 bits, so no count overflows on the way.
+  const bool pastSprites =
+      !sprite123.empty() && static_cast<long long>(value) > static_cast<long long>(sprite123.size());
   if (sprite123.empty()) {
     if (!_saidNoSprites)
       eng::Log::warning("ContentRatio on \"" + object().name() + "\": no sprites for the particle counts; none shown");
     _saidNoSprites = true;
   } else if (SR) {
     const long long last = static_cast<long long>(sprite123.size()) - 1;
-    // Past the last sprite the pile reads as one ball times its count, when there is a place for it.
-    const bool counted = Count && value - 1 > last;
-    const long long index = counted ? 0 : std::clamp(static_cast<long long>(value) - 1, 0LL, last);
+    const long long index = Count && pastSprites ? 0 : std::clamp(static_cast<long long>(value) - 1, 0LL, last);
     SR->sprite = sprite123.at(static_cast<std::size_t>(index));
   }
-  if (Count)
-    Count->text = !sprite123.empty() && value > static_cast<long long>(sprite123.size()) ? "×" + std::to_string(value)
-                                                                                         : std::string();
+  if (Count) Count->text = pastSprites ? "×" + std::to_string(value) : std::string();
   if (Ratio) Ratio->text = std::to_string(wholePercent(ratio)) + "%";
   if (Mask && ZeroPoint && FullPoint) {
     const eng::Vec3 zero = ZeroPoint->position();

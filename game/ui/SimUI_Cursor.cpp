@@ -54,7 +54,8 @@ void SimUI_Cursor::onUpdate() {
   _topLayer = SimUI_TouchLayer::TopAt(object().position());
   const eng::Vec3 p = TouchingPosition();
   const int touches = eng::Input::touchCount();
-  if (touches > 0 && eng::Canvas::raycast(eng::Input::touch(0).position)) _touchOnCanvas = true;
+  // Once latched the answer is known: no canvas search for the rest of the touch.
+  if (touches > 0 && !_touchOnCanvas && eng::Canvas::raycast(eng::Input::touch(0).position)) _touchOnCanvas = true;
   // A touch the canvas took leaves the pointer parked: no control enters, taps, drags or shows
   // its window under a panel, and sliding off the panel later reaches nothing either.
   object().setPosition(_touchOnCanvas ? kParkedPosition : p);

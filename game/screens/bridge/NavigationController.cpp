@@ -128,11 +128,7 @@ void NavigationController::StartTravel(Level_V2& level) {
   std::shared_ptr<Level_V2> kept;
   if (LevelManager* levels = Mgr::LevelManager().As<LevelManager>()) kept = shared(*levels, &level);
   Level_V2* target = &level;
-  eng::Ref<SimUI_Button_TopRoomSelector> room;
-  if (RuntimeDataMgr* data = RuntimeDataMgr::Instance()) {
-    const auto it = data->Pages.find(RAM::ENGINEERROOMPAGE);
-    if (it != data->Pages.end()) room = it->second.As<SimUI_Button_TopRoomSelector>();
-  }
+  eng::Ref<SimUI_Button_TopRoomSelector> room = SimUI_Button_TopRoomSelector::Of(RAM::ENGINEERROOMPAGE);
   AnimationTimelineController::AddAnimation(
       0,
       [self] {

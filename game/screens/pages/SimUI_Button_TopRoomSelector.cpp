@@ -14,6 +14,18 @@
 
 namespace ember {
 
+SimUI_Button_TopRoomSelector* SimUI_Button_TopRoomSelector::Of(std::string_view page) {
+  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+  if (!data) return nullptr;
+  const auto it = data->Pages.find(page);
+  return it == data->Pages.end() ? nullptr : it->second.As<SimUI_Button_TopRoomSelector>();
+}
+
+SimUI_Button_TopRoomSelector* SimUI_Button_TopRoomSelector::Current() {
+  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
+  return data ? data->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>() : nullptr;
+}
+
 void SimUI_Button_TopRoomSelector::onCreate() {
   _runtime = eng::findComponent<RuntimeDataMgr>();
   onClick.AddListener(SimEvent::Action::Of<&SimUI_Button_TopRoomSelector::OnSelect>(this));  // its own event
@@ -31,8 +43,8 @@ void SimUI_Button_TopRoomSelector::TestCursor() {
 }
 
 void SimUI_Button_TopRoomSelector::OnSelect() {
-  if (!_runtime) return;  // unregistered: reported at creation
-  eng::Ref<SimUI_Button_TopRoomSelector> previous = _runtime->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>();
+  if (!_runtime) return;  // unregistered: reported at creation; a live one is the registered one
+  eng::Ref<SimUI_Button_TopRoomSelector> previous = Current();
   if (previous.get() == this) return;
   // The page left is the current tab's, not what the pooled message kept from an earlier scene.
   std::string leaving = previous ? previous->ToWhichPage : std::string();

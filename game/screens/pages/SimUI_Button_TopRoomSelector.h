@@ -28,6 +28,12 @@ class SimUI_Button_TopRoomSelector final : public SimUI_Button {
   eng::Ref<eng::FeedbackPlayer> FBs_OnSelected;
   eng::Ref<eng::FeedbackPlayer> FBs_OnDeselect;
 
+  // The tab registered for the page; null without a RuntimeDataMgr, a tab, or once it is gone.
+  // Valid for the current call.
+  static SimUI_Button_TopRoomSelector* Of(std::string_view page);
+  // The selected tab; null without a RuntimeDataMgr, a selection, or once it is gone.
+  static SimUI_Button_TopRoomSelector* Current();
+
   // Selects the tab; selecting the current tab again does nothing.
   void OnSelect();
 

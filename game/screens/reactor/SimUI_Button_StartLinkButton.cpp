@@ -31,13 +31,6 @@ namespace ember {
 
 namespace {
 
-SimUI_Button_TopRoomSelector* Tab(std::string_view page) {
-  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  if (!data) return nullptr;
-  const auto it = data->Pages.find(page);
-  return it == data->Pages.end() ? nullptr : it->second.As<SimUI_Button_TopRoomSelector>();
-}
-
 void ShowInWindow(std::string_view text) {
   WindowMgr* window = WindowMgr::instance();
   if (!window) return;
@@ -58,7 +51,7 @@ bool ReactionWillRun() {
 }  // namespace
 
 void SimUI_Button_StartLinkButton::SelectPage(std::string_view page) {
-  if (SimUI_Button_TopRoomSelector* tab = Tab(page))
+  if (SimUI_Button_TopRoomSelector* tab = SimUI_Button_TopRoomSelector::Of(page))
     tab->OnSelect();
   else
     eng::Log::error("SimUI_Button_StartLinkButton: no tab registered for the page \"" + std::string(page) + "\"");
@@ -103,9 +96,7 @@ void SimUI_Button_StartLinkButton::TestCursor() {
 }
 
 void SimUI_Button_StartLinkButton::OnDisableButtonClick() {
-  const RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  const SimUI_Button_TopRoomSelector* current =
-      data ? data->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>() : nullptr;
+  const SimUI_Button_TopRoomSelector* current = SimUI_Button_TopRoomSelector::Current();
   if (!current || current->ToWhichPage != RAM::ENGINEROOMPAGE) SelectPage(RAM::ENGINEROOMPAGE);
 }
 
@@ -122,8 +113,8 @@ void SimUI_Button_StartLinkButton::OnClick() {
   }
   RuntimeDataMgr* data = RuntimeDataMgr::Instance();
   if (!data) return;
-  SimUI_Button_TopRoomSelector* reactorTab = Tab(RAM::ENGINEROOMPAGE);
-  if (data->CurrentSelectedButton.As<SimUI_Button_TopRoomSelector>() != reactorTab) {
+  SimUI_Button_TopRoomSelector* reactorTab = SimUI_Button_TopRoomSelector::Of(RAM::ENGINEROOMPAGE);
+  if (SimUI_Button_TopRoomSelector::Current() != reactorTab) {
     SelectPage(RAM::ENGINEROOMPAGE);
     return;
   }

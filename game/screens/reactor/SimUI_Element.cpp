@@ -29,7 +29,6 @@ constexpr int kSpotTriesNewBall = 10;      // a ball made in the cell
 constexpr int kSpotTriesArrivingBall = 5;  // a ball flying in from another cell
 constexpr int kActivatedPile = 4;          // a pile this big splits in the next layer
 constexpr std::size_t kNormalLookBalls = 3;
-constexpr float kCleanUpPause = 0.03f;  // seconds before each view's clean-up step is queued
 
 ElementBall* BallOf(const eng::Ref<eng::Object>& ball) { return ball ? ball->getComponent<ElementBall>() : nullptr; }
 

@@ -40,6 +40,9 @@ class SimUI_Element final : public eng::Component {
   static constexpr std::string_view kTypeName = "SimUI_Element";
   // Piles reach 2^31 - 1: a view draws at most this many balls (a normal pile holds a handful).
   static constexpr std::size_t kMaxBalls = 64;
+  // Seconds each view waits, once the planet's reaction is spent, before its clean-up step is
+  // queued; the campaign tool times the replay's end with it.
+  static constexpr float kCleanUpPause = 0.03f;
 
   GridPos IndexPos;  // the cell shown; (0, 0) until the first InitElements
   // Scene content.

@@ -8,7 +8,6 @@
 
 #include "game/run/RAM.h"
 #include "game/run/RunFlags.h"
-#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/story/TutorialMgr.h"
 #include "game/ui/SimUI_Button.h"
@@ -23,10 +22,7 @@ void MainMenuPage::onStart() {
   if (StartButton) StartButton->onClick.AddListener(SimEvent::Action::Of<&MainMenuPage::OnClick_StartButton>(this));
   if (QuitButton) QuitButton->onClick.AddListener(SimEvent::Action::Of<&MainMenuPage::OnClick_QuickButton>(this));
   _listening = true;
-  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  const auto it = data ? data->Pages.find(RAM::MAINMENUPAGE) : decltype(data->Pages)::iterator{};
-  SimUI_Button_TopRoomSelector* tab =
-      data && it != data->Pages.end() ? it->second.As<SimUI_Button_TopRoomSelector>() : nullptr;
+  SimUI_Button_TopRoomSelector* tab = SimUI_Button_TopRoomSelector::Of(RAM::MAINMENUPAGE);
   if (!tab) throw std::logic_error("the scene has no page tab for " + std::string(RAM::MAINMENUPAGE));
   tab->OnSelect();
 }

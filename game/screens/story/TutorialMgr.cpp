@@ -16,7 +16,6 @@
 #include "game/reactor/event/ReactionEvents.h"
 #include "game/run/Mgr.h"
 #include "game/run/RAM.h"
-#include "game/run/RuntimeDataMgr.h"
 #include "game/screens/bridge/NavigationController.h"
 #include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/story/WindowMgr.h"
@@ -27,14 +26,6 @@
 namespace ember {
 
 namespace {
-
-eng::Ref<SimUI_Button_TopRoomSelector> tabOf(std::string_view page) {
-  RuntimeDataMgr* data = RuntimeDataMgr::Instance();
-  if (!data) return {};
-  const auto it = data->Pages.find(page);
-  if (it == data->Pages.end()) return {};
-  return it->second.As<SimUI_Button_TopRoomSelector>();
-}
 
 void select(const eng::Ref<SimUI_Button_TopRoomSelector>& tab, std::string_view page) {
   if (tab)
@@ -144,8 +135,8 @@ void TutorialMgr::QueueOpening() {
   NavigationController* nav = NavigationController::Instance();
   eng::Ref<eng::FeedbackPlayer> shooting = nav ? nav->FBs_Shooting : eng::Ref<eng::FeedbackPlayer>{};
   const float shootingSeconds = shooting ? static_cast<float>(shooting->totalDuration()) : 0.0f;
-  const auto bridge = tabOf(RAM::NAVIGATIONPAGE);
-  const auto room = tabOf(RAM::ENGINEERROOMPAGE);
+  const eng::Ref<SimUI_Button_TopRoomSelector> bridge = SimUI_Button_TopRoomSelector::Of(RAM::NAVIGATIONPAGE);
+  const eng::Ref<SimUI_Button_TopRoomSelector> room = SimUI_Button_TopRoomSelector::Of(RAM::ENGINEERROOMPAGE);
   AnimationTimelineController::AddAnimation(
       shootingSeconds,
       [shooting] {
