@@ -665,11 +665,11 @@ std::string chapterProblem(const ember::cfg::Tables& tables) {
     depths.insert(level->Deep);
     deepest = std::max(deepest, level->Deep);
   }
-  for (std::int32_t d = 1; d <= std::max(deepest, 1); ++d) {
+  // Depth 1 is there: the tables refuse a chapter without it.
+  for (std::int32_t d = 2; d <= deepest; ++d) {
     if (depths.count(d) == 0)
       return "map_tbchapter.json: chapter \"2\": field Level: no level with Deep " + std::to_string(d) +
-             (d == 1 ? " (the first planet of a run)"
-                     : " (the run cannot go on past depth " + std::to_string(d - 1) + ")");
+             " (the run cannot go on past depth " + std::to_string(d - 1) + ")";
   }
   return {};
 }
