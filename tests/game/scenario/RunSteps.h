@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
@@ -40,6 +41,7 @@
 #include "game/ui/SimUI_Button.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -102,10 +104,8 @@ inline eng::Vec3 controlAt(const ember::SimUI_Button& control) {
 // The tutorial switch is read when the scene starts (a first start has it on), and the lab's icons
 // need the image loader before the scene builds.
 struct FirstStart {
-  FirstStart() {
-    ember::TutorialMgr::NoTutorial = false;
-    eng::installSdlImageLoader();
-  }
+  FirstStart() { ember::TutorialMgr::NoTutorial = false; }
+  eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};  // put back after the scene
 };
 
 // The policy must be read to its end before "同意" counts: the player drags the bar's handle down

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -213,7 +215,7 @@ TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
 }
 
 TEST(Bridge, ShotWithAFourDigitFare) {
-  eng::installSdlImageLoader();
+  const eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};
   DeepBridge s;
   cardCosting(s, 4769, 4769);
   ember::PlayerHelper::AddEnergy(5000);
@@ -248,7 +250,7 @@ TEST(Bridge, SearchAndTravelLookDimmedWhileTheyCannotAct) {
 // The bridge of the shipped tables with a card drawn, kept for review beside the design (bridge.png
 // in EMBER_SHOT_DIR when set).
 TEST(Bridge, ShotWithACard) {
-  eng::installSdlImageLoader();
+  const eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};
   ReactorScene s;
   views_test::useShippedTables();
   ember::LevelHelper::SetChapter("2");
