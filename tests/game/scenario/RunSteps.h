@@ -19,6 +19,8 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/platform/PrivacyPanel.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/progression/Energy.h"
@@ -95,6 +97,19 @@ struct Player {
     s.tapObject("Tab_" + std::string(page));
     views_test::settleAll(s);
   }
+};
+
+// The account service of a TapTap build is the stand-in here, set before the scene loads and
+// taken away after it; placeholder client settings of the right form.
+struct TapStandIn {
+  explicit TapStandIn(std::string_view script)
+      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
+    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
+  }
+  ~TapStandIn() { ember::TapManager::Configure({}, nullptr); }
+  TapStandIn(const TapStandIn&) = delete;
+  TapStandIn& operator=(const TapStandIn&) = delete;
+  std::shared_ptr<ember::StandInTapService> service;
 };
 
 inline eng::Vec3 controlAt(const ember::SimUI_Button& control) {

@@ -21,8 +21,6 @@
 #include "game/platform/ExitPanel.h"
 #include "game/platform/LoginPanel.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/platform/StandInTapService.h"
-#include "game/platform/TapManager.h"
 #include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
 #include "game/player/PlayerHelper.h"
@@ -239,18 +237,6 @@ struct Scene : run_test::FirstStart, ReactorScene {
   Player player{*this};
 };
 
-// The account service of a TapTap build, scripted; set before the scene loads.
-struct TapService {
-  explicit TapService(std::string_view script)
-      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
-    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
-  }
-  ~TapService() { ember::TapManager::Configure({}, nullptr); }
-  TapService(const TapService&) = delete;
-  TapService& operator=(const TapService&) = delete;
-  std::shared_ptr<ember::StandInTapService> service;
-};
-
 template <class Panel>
 Panel* shown() {
   Panel* panel = nullptr;
@@ -270,7 +256,7 @@ TEST(TopLayer, TheConsentPanelOnTheDefaultPlatformTakesEveryTouchUntilAgreed) {
 }
 
 TEST(TopLayer, TheConsentPanelOnTapTapTakesEveryTouchUntilAgreedAndChecked) {
-  const TapService tap("account=p1,code=500");
+  const run_test::TapStandIn tap("account=p1,code=500");
   Scene s(ember::EPlatform::TapTap);
   auto* consent = eng::findComponent<ember::PrivacyPanel>();
   ASSERT_NE(consent, nullptr);
@@ -281,7 +267,7 @@ TEST(TopLayer, TheConsentPanelOnTapTapTakesEveryTouchUntilAgreedAndChecked) {
 }
 
 TEST(TopLayer, TheLoginPanelTakesEveryTouchUntilSignedIn) {
-  const TapService tap("account=none,login=ok,code=500");
+  const run_test::TapStandIn tap("account=none,login=ok,code=500");
   Scene s(ember::EPlatform::TapTap, /*firstStart=*/false);
   s.frames(8);
   ember::LoginPanel* login = shown<ember::LoginPanel>();
@@ -295,7 +281,7 @@ TEST(TopLayer, TheLoginPanelTakesEveryTouchUntilSignedIn) {
 }
 
 TEST(TopLayer, TheExitPanelTakesEveryTouch) {
-  const TapService tap("account=p1,code=1100");
+  const run_test::TapStandIn tap("account=p1,code=1100");
   Scene s(ember::EPlatform::TapTap, /*firstStart=*/false);
   s.frames(8);
   ASSERT_NE(shown<ember::ExitPanel>(), nullptr);
