@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -315,11 +316,7 @@ TEST(TopLayer, TheLoseOverlayLetsOnlyTheRestartAndTheStoryWindowReact) {
   s.player.read();
   // Cards come from the engine's random source, which earlier tests move on: a free planet cannot
   // be too dear, so draw until the card costs something.
-  for (int i = 0; i < 200 && run_test::card() && run_test::card()->BingLevel->Cost() == 0; ++i) {
-    run_test::bridge().CleanCards();
-    run_test::bridge().OnClick_Search();
-  }
-  s.frames(1);  // the card hooks its click when it starts
+  views_test::cardCosting(s, 1, INT_MAX);
   ASSERT_GT(run_test::card()->BingLevel->Cost(), 0);
   ember::PlayerHelper::AddEnergy(run_test::card()->BingLevel->Cost() - 1 - run_test::energy());
   s.tapObject("BTN_Travel");

@@ -43,25 +43,13 @@ namespace {
 using ember::NavigationController;
 using ember::RAM;
 using ember::SimUI_Button_Planet;
+using views_test::cardCosting;
 using views_test::ReactorScene;
 
 NavigationController& nav() { return *NavigationController::Instance(); }
 SimUI_Button_Planet* card() { return nav().Cards.empty() ? nullptr : nav().Cards[0].get(); }
 int energy() { return ember::Mgr::Player().As<ember::Player>()->Energy()->Value(); }
 void setEnergy(int value) { ember::PlayerHelper::AddEnergy(value - energy()); }
-
-// Draws cards until one costs within [lo, hi] (the levels are drawn at random).
-SimUI_Button_Planet& cardCosting(ReactorScene& s, int lo, int hi) {
-  for (int i = 0; i < 200; ++i) {
-    if (card() && card()->BingLevel->Cost() >= lo && card()->BingLevel->Cost() <= hi) {
-      s.frames(1);  // the card hooks its click when it starts
-      return *card();
-    }
-    nav().CleanCards();
-    nav().OnClick_Search();
-  }
-  throw std::runtime_error("no card costing " + std::to_string(lo) + ".." + std::to_string(hi));
-}
 
 struct Bridge : ReactorScene {
   Bridge() {
