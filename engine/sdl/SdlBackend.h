@@ -1,7 +1,7 @@
 // SdlBackend: the real window. A resizable SDL2 window showing the 1920x1080 landscape layout
 // scaled uniformly, the bands beside it in the background colour, drawn at the drawable's full
 // pixel size on high-DPI screens; a frame that looks like the last one shown is neither drawn nor
-// presented again, and after eight of those frames come at 20 a second until an event
+// presented again, and after eight of those frames come at 10 a second until an event
 // or a change; real frame times; pacing to the frame cap (120) by sleeping; input through
 // SdlInput; the system pointer shown or hidden as eng::Pointer says.
 // Supports: [x] mouse as touch 0  [x] real touches (lowest free ids)  [x] mouse release

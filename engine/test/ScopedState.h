@@ -1,4 +1,5 @@
-// Scoped changes of process-wide engine state for tests: the resource root and the image loader.
+// Scoped changes of process-wide state for tests: the resource root, the image loader and
+// environment variables.
 // Each guard puts back what it found when its scope ends, also when an ASSERT leaves a test early,
 // so a test never sees another's leftovers, whatever order a test binary runs them in.
 #pragma once
@@ -7,6 +8,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace eng::test {
 
@@ -30,6 +35,19 @@ class ScopedImageLoader {
 
  private:
   std::shared_ptr<ImageLoader> m_previous;
+};
+
+// Sets environment variables for one test and puts them back, the last set first.
+class ScopedEnv {
+ public:
+  ScopedEnv() = default;
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  void set(const char* name, const char* value);  // null value: unset
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 }  // namespace eng::test

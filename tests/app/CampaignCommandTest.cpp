@@ -6,17 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace app::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
 
 // A short chapter: the teaching planet, then one planet of depth 2 and one of depth 3 that repeats.
 const std::string kShortChapter =
@@ -35,14 +29,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-// A copy of the shared tables in `scratch` with the given files' texts.
-std::string tablesWith(const ScratchFolder& scratch, const std::vector<std::pair<std::string, std::string>>& files) {
-  const fs::path folder = fs::path(scratch.path()) / "tables";
-  fs::copy(kTables, folder);
-  for (const auto& [file, text] : files) std::ofstream(folder / file, std::ios::trunc) << text;
-  return folder.string();
 }
 
 // The chapter with the two prices; a run that cannot pay the second one ends at depth 2.

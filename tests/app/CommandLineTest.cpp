@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
 const std::string kTraces = std::string(EMBER_TEST_DATA_DIR) + "/traces";
 
 struct Case {
@@ -385,20 +384,9 @@ TEST(CommandLine, AssetsFolderFaultsNameTheFolderOrFile) {
   expectRuns(cases);
 }
 
-// A copy of the shared tables with one file's text replaced.
-std::string tablesWith(const ScratchFolder& scratch, const char* file, const std::string& from, const std::string& to) {
-  const fs::path folder = fs::path(scratch.path()) / "tables";
-  fs::copy(kTables, folder);
-  std::string text = readAll(folder / file);
-  text.replace(text.find(from), from.size(), to);
-  std::ofstream(folder / file, std::ios::trunc) << text;
-  return folder.string();
-}
-
 TEST(CommandLine, CheckConfigFailsWhereTheGameWouldAndWarnsOfWhatPlayAccepts) {
   const ScratchFolder a, b, c, d;
-  const std::string noLevels = tablesWith(d, "map_tbchapter.json", "[", "[");
-  std::ofstream(fs::path(noLevels) / "map_tbchapter.json", std::ios::trunc) << R"([{"ChapterID": "2", "Level": []}])";
+  const std::string noLevels = tablesWith(d, {{"map_tbchapter.json", R"([{"ChapterID": "2", "Level": []}])"}});
   const std::string unknownChild = tablesWith(a, "tech_tbtechtree.json", "\"both\"]", "\"nothing\"]");
   const std::string noStartShip = tablesWith(b, "tech_tbspaceship.json", "Ship_Example", "Ship_Other");
   const std::string fraction = tablesWith(c, "map_tbchapter.json", "\"Cost\": 5", "\"Cost\": 5.5");

@@ -74,4 +74,22 @@ RunResult runEmberark(const RunRequest& request) {
   return result;
 }
 
+const std::string kTables = std::string(EMBER_TEST_DATA_DIR) + "/traces/tables";
+
+std::string tablesWith(const ScratchFolder& scratch, const std::vector<std::pair<std::string, std::string>>& files) {
+  const fs::path folder = fs::path(scratch.path()) / "tables";
+  fs::copy(kTables, folder);
+  for (const auto& [file, text] : files) std::ofstream(folder / file, std::ios::trunc) << text;
+  return folder.string();
+}
+
+std::string tablesWith(const ScratchFolder& scratch, const char* file, const std::string& from, const std::string& to) {
+  const fs::path folder = fs::path(scratch.path()) / "tables";
+  fs::copy(kTables, folder);
+  std::string text = readAll(folder / file);
+  text.replace(text.find(from), from.size(), to);
+  std::ofstream(folder / file, std::ios::trunc) << text;
+  return folder.string();
+}
+
 }  // namespace app::testing

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app::testing {
@@ -27,6 +28,8 @@ RunResult runEmberark(const RunRequest& request);
 
 std::string readAll(const std::filesystem::path& path);
 
+extern const std::string kTables;  // the shared trace tables
+
 // A fresh folder for one test, removed by the destructor.
 class ScratchFolder {
  public:
@@ -39,5 +42,11 @@ class ScratchFolder {
  private:
   std::string _path;
 };
+
+// A copy of the shared tables in `scratch` with the given files' texts.
+std::string tablesWith(const ScratchFolder& scratch, const std::vector<std::pair<std::string, std::string>>& files);
+
+// A copy of the shared tables with one file's text replaced.
+std::string tablesWith(const ScratchFolder& scratch, const char* file, const std::string& from, const std::string& to);
 
 }  // namespace app::testing

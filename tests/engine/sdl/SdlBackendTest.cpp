@@ -7,39 +7,16 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Pointer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/test/ScopedState.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace eng {
 namespace {
 
-// Sets environment variables for one test and puts them back.
-class ScopedEnv {
- public:
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-      if (it->second)
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
+using test::ScopedEnv;
 
 TEST(SdlBackend, RunsFramesOnTheDummyDriver) {
   ScopedEnv env;

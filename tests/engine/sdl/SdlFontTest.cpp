@@ -5,12 +5,12 @@
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlFontLookup.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/test/ScopedState.h"
 #include "engine/test/TestGame.h"
 #include "engine/text/Fonts.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -150,7 +150,6 @@ TEST(SdlFontLookup, AFifoIsRefusedAtOnceAndABrokenBoldAloneKeepsTheRegularFont) 
   ASSERT_TRUE(system) << "no CJK font: run scripts/setup";
   const std::string pipe = fifo(game).string();
   const std::string regular = system->file.string() + ":" + std::to_string(system->index);
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   struct Case {
     const char* name;
     FontSettings settings;
@@ -173,9 +172,11 @@ TEST(SdlFontLookup, AFifoIsRefusedAtOnceAndABrokenBoldAloneKeepsTheRegularFont) 
     SCOPED_TRACE(c.name);
     Fonts::reset();
     game.clearLog();
-    if (!c.systemFontAvailable) ::setenv("PATH", "/nonexistent", 1);  // no fc-match
-    const bool installed = installSdlFonts(c.settings);
-    ::setenv("PATH", path.c_str(), 1);
+    const bool installed = [&] {
+      test::ScopedEnv env;
+      if (!c.systemFontAvailable) env.set("PATH", "/nonexistent");  // no fc-match
+      return installSdlFonts(c.settings);
+    }();
     EXPECT_TRUE(installed);
     EXPECT_NE(dynamic_cast<SdlFont*>(Fonts::glyphs()), nullptr);
     EXPECT_TRUE(game.logContains(c.logged));
@@ -186,10 +187,11 @@ TEST(SdlFontLookup, AFifoIsRefusedAtOnceAndABrokenBoldAloneKeepsTheRegularFont) 
 TEST(SdlFontLookup, WithoutAnyUsableFontTheFixedMetricsStay) {
   test::Game game;
   Fonts::reset();
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", "/nonexistent", 1);  // no fc-match: no system font either
-  const bool installedOne = installSdlFonts(FontSettings{.regular = "/nonexistent/font.ttf"});
-  ::setenv("PATH", path.c_str(), 1);
+  const bool installedOne = [] {
+    test::ScopedEnv env;
+    env.set("PATH", "/nonexistent");  // no fc-match: no system font either
+    return installSdlFonts(FontSettings{.regular = "/nonexistent/font.ttf"});
+  }();
   EXPECT_FALSE(installedOne);
   EXPECT_EQ(Fonts::glyphs(), nullptr);
   EXPECT_TRUE(game.logContains("/nonexistent/font.ttf"));

@@ -2,6 +2,7 @@
 // whole set was read, and raises OnInitTables only then. Each test builds its own assets root.
 
 #include "engine/core/Resources.h"
+#include "engine/test/ScopedState.h"
 
 #include "game/framework/ConfigMgr.h"
 #include "game/framework/ConstStr.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace ember::test {
 namespace {
@@ -20,19 +22,19 @@ namespace fs = std::filesystem;
 class ConfigMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_previousRoot = eng::Resources::root();
     m_root = fs::temp_directory_path() / ("emberark-configmgr-" + std::to_string(::getpid()));
     copyGoodTables();
+    m_scopedRoot.emplace(m_root);
   }
   void copyGoodTables() {
     fs::remove_all(m_root);
     fs::create_directories(folder());
     for (const auto& entry : fs::directory_iterator(fs::path(EMBER_TEST_DATA_DIR) / "traces/tables"))
       fs::copy_file(entry.path(), folder() / entry.path().filename());
-    eng::Resources::setRoot(m_root);
+    eng::Resources::clearCache();  // the texts of an earlier copy must not answer
   }
   void TearDown() override {
-    eng::Resources::setRoot(m_previousRoot);
+    m_scopedRoot.reset();
     fs::remove_all(m_root);
   }
   fs::path folder() const { return m_root / std::string(ConstStr::ConfigJsonFolder); }
@@ -42,7 +44,7 @@ class ConfigMgrTest : public ::testing::Test {
   }
 
   fs::path m_root;
-  fs::path m_previousRoot;
+  std::optional<eng::test::ScopedResourceRoot> m_scopedRoot;
 };
 
 TEST_F(ConfigMgrTest, LoadsTheSetAndRaisesOnInitTables) {

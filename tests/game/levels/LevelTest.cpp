@@ -45,13 +45,15 @@ std::string tutorialLevel(const std::string& id, const std::string& table, const
          R"(, "TutorialPluginsData": )" + plugins;
 }
 
-std::map<int, int> pileCounts(const ModelWorld& world) {
+std::map<int, int> pileCountsOf(const Map& map) {
   std::map<int, int> counts;  // particles -> piles
   for (int x = 1; x <= 5; ++x)
     for (int y = 1; y <= 5; ++y)
-      if (const Element* e = world.levels().NowMap()->GetElement(GridPos{x, y})) ++counts[e->Value()];
+      if (const Element* e = map.GetElement(GridPos{x, y})) ++counts[e->Value()];
   return counts;
 }
+
+std::map<int, int> pileCounts(const ModelWorld& world) { return pileCountsOf(*world.levels().NowMap()); }
 
 std::vector<std::pair<int, int>> libs(const Level_V2& level) {
   std::vector<std::pair<int, int>> out;
@@ -173,14 +175,6 @@ TEST(LevelGeneration, ALevelCanBeLookedUpByDepthAndIndex) {
 }
 
 // --- the older level format ----------------------------------------------------------------
-
-std::map<int, int> pileCountsOf(const Map& map) {
-  std::map<int, int> counts;
-  for (int x = 1; x <= 5; ++x)
-    for (int y = 1; y <= 5; ++y)
-      if (const Element* e = map.GetElement(GridPos{x, y})) ++counts[e->Value()];
-  return counts;
-}
 
 TEST(OlderLevel, TheIdIsDepthAndIndex) {
   Level level;

@@ -4,8 +4,6 @@
 
 #include "tests/game/framework/MyLogLines.h"
 
-#include "engine/core/Resources.h"
-
 #include "game/config/Tables.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/RunStart.h"
@@ -90,9 +88,7 @@ ModelWorld::ModelWorld(const TableTexts& tables, GameSceneSettings settings, boo
              ("emberark-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::create_directories(m_assets / "Config" / "Json");
   for (const auto& [name, text] : tables.texts) std::ofstream(m_assets / "Config" / "Json" / (name + ".json")) << text;
-  m_oldRoot = eng::Resources::root();
-  eng::Resources::setRoot(m_assets);
-  eng::Resources::clearCache();
+  m_root.emplace(m_assets);
 
   GameMain::IsGameOver = false;
   GameMain::IsReplay = false;
@@ -112,8 +108,7 @@ void ModelWorld::restore() {
   if (m_restored) return;
   m_restored = true;
   EventBus::RemoveSendObserver(m_observer);
-  eng::Resources::setRoot(m_oldRoot);
-  eng::Resources::clearCache();
+  m_root.reset();
   std::error_code ec;
   std::filesystem::remove_all(m_assets, ec);
   GameMain::IsGameOver = false;

@@ -5,6 +5,7 @@
 // One at a time, like eng::test::Game; restores the resource root and the process flags after.
 #pragma once
 
+#include "engine/test/ScopedState.h"
 #include "engine/test/TestGame.h"
 
 #include "game/content/GameScene.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +78,7 @@ class ModelWorld {
 
   bool m_restored = false;
   std::filesystem::path m_assets;
-  std::filesystem::path m_oldRoot;
+  std::optional<eng::test::ScopedResourceRoot> m_root;  // put back by restore()
   eng::test::Game m_game;
   int m_observer = 0;
   std::vector<std::string> m_messages;

@@ -14,10 +14,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 
 #include "game/levels/LevelManager.h"
 #include "game/levels/Level_V2.h"
 #include "game/platform/PrivacyPanel.h"
+#include "game/platform/StandInTapService.h"
+#include "game/platform/TapManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHelper.h"
 #include "game/progression/Energy.h"
@@ -40,6 +43,7 @@
 #include "game/ui/SimUI_Button.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -95,6 +99,19 @@ struct Player {
   }
 };
 
+// The account service of a TapTap build is the stand-in here, set before the scene loads and
+// taken away after it; placeholder client settings of the right form.
+struct TapStandIn {
+  explicit TapStandIn(std::string_view script)
+      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
+    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
+  }
+  ~TapStandIn() { ember::TapManager::Configure({}, nullptr); }
+  TapStandIn(const TapStandIn&) = delete;
+  TapStandIn& operator=(const TapStandIn&) = delete;
+  std::shared_ptr<ember::StandInTapService> service;
+};
+
 inline eng::Vec3 controlAt(const ember::SimUI_Button& control) {
   return control.object().position() + eng::Vec3(control._triggerCenter);
 }
@@ -102,10 +119,8 @@ inline eng::Vec3 controlAt(const ember::SimUI_Button& control) {
 // The tutorial switch is read when the scene starts (a first start has it on), and the lab's icons
 // need the image loader before the scene builds.
 struct FirstStart {
-  FirstStart() {
-    ember::TutorialMgr::NoTutorial = false;
-    eng::installSdlImageLoader();
-  }
+  FirstStart() { ember::TutorialMgr::NoTutorial = false; }
+  eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};  // put back after the scene
 };
 
 // The policy must be read to its end before "同意" counts: the player drags the bar's handle down

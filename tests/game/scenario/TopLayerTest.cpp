@@ -21,8 +21,6 @@
 #include "game/platform/ExitPanel.h"
 #include "game/platform/LoginPanel.h"
 #include "game/platform/PrivacyPanel.h"
-#include "game/platform/StandInTapService.h"
-#include "game/platform/TapManager.h"
 #include "game/platform/TestUIHelper.h"
 #include "game/platform/TestUIMgr.h"
 #include "game/player/PlayerHelper.h"
@@ -37,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -239,18 +238,6 @@ struct Scene : run_test::FirstStart, ReactorScene {
   Player player{*this};
 };
 
-// The account service of a TapTap build, scripted; set before the scene loads.
-struct TapService {
-  explicit TapService(std::string_view script)
-      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
-    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
-  }
-  ~TapService() { ember::TapManager::Configure({}, nullptr); }
-  TapService(const TapService&) = delete;
-  TapService& operator=(const TapService&) = delete;
-  std::shared_ptr<ember::StandInTapService> service;
-};
-
 template <class Panel>
 Panel* shown() {
   Panel* panel = nullptr;
@@ -270,7 +257,7 @@ TEST(TopLayer, TheConsentPanelOnTheDefaultPlatformTakesEveryTouchUntilAgreed) {
 }
 
 TEST(TopLayer, TheConsentPanelOnTapTapTakesEveryTouchUntilAgreedAndChecked) {
-  const TapService tap("account=p1,code=500");
+  const run_test::TapStandIn tap("account=p1,code=500");
   Scene s(ember::EPlatform::TapTap);
   auto* consent = eng::findComponent<ember::PrivacyPanel>();
   ASSERT_NE(consent, nullptr);
@@ -281,7 +268,7 @@ TEST(TopLayer, TheConsentPanelOnTapTapTakesEveryTouchUntilAgreedAndChecked) {
 }
 
 TEST(TopLayer, TheLoginPanelTakesEveryTouchUntilSignedIn) {
-  const TapService tap("account=none,login=ok,code=500");
+  const run_test::TapStandIn tap("account=none,login=ok,code=500");
   Scene s(ember::EPlatform::TapTap, /*firstStart=*/false);
   s.frames(8);
   ember::LoginPanel* login = shown<ember::LoginPanel>();
@@ -295,7 +282,7 @@ TEST(TopLayer, TheLoginPanelTakesEveryTouchUntilSignedIn) {
 }
 
 TEST(TopLayer, TheExitPanelTakesEveryTouch) {
-  const TapService tap("account=p1,code=1100");
+  const run_test::TapStandIn tap("account=p1,code=1100");
   Scene s(ember::EPlatform::TapTap, /*firstStart=*/false);
   s.frames(8);
   ASSERT_NE(shown<ember::ExitPanel>(), nullptr);
@@ -329,11 +316,7 @@ TEST(TopLayer, TheLoseOverlayLetsOnlyTheRestartAndTheStoryWindowReact) {
   s.player.read();
   // Cards come from the engine's random source, which earlier tests move on: a free planet cannot
   // be too dear, so draw until the card costs something.
-  for (int i = 0; i < 200 && run_test::card() && run_test::card()->BingLevel->Cost() == 0; ++i) {
-    run_test::bridge().CleanCards();
-    run_test::bridge().OnClick_Search();
-  }
-  s.frames(1);  // the card hooks its click when it starts
+  views_test::cardCosting(s, 1, INT_MAX);
   ASSERT_GT(run_test::card()->BingLevel->Cost(), 0);
   ember::PlayerHelper::AddEnergy(run_test::card()->BingLevel->Cost() - 1 - run_test::energy());
   s.tapObject("BTN_Travel");

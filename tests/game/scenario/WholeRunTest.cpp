@@ -34,7 +34,6 @@
 #include "game/platform/LoginPanel.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/platform/StandInTapService.h"
-#include "game/platform/TapManager.h"
 #include "game/platform/TestUIMgr.h"
 #include "game/player/PlayerHelper.h"
 #include "game/progression/TechTreeNode.h"
@@ -185,19 +184,6 @@ TEST(WholeRun, FromTheFirstStartToALossThenARestartWithoutTheTutorial) {
   EXPECT_EQ(depth(), 1);
   EXPECT_EQ(views_test::currentPage(), RAM::ENGINEERROOMPAGE);
 }
-
-// The account service of a TapTap build is the stand-in here, set before the scene loads and
-// taken away after it; placeholder client settings of the right form.
-struct TapStandIn {
-  explicit TapStandIn(std::string_view script)
-      : service(std::make_shared<ember::StandInTapService>(ember::StandInTapScript::Parse(script))) {
-    ember::TapManager::Configure({.clientId = std::string(18, '0'), .clientToken = std::string(40, 'A')}, service);
-  }
-  ~TapStandIn() { ember::TapManager::Configure({}, nullptr); }
-  TapStandIn(const TapStandIn&) = delete;
-  TapStandIn& operator=(const TapStandIn&) = delete;
-  std::shared_ptr<ember::StandInTapService> service;
-};
 
 // No account signed in at start; the sign-in succeeds and the compliance check answers 500.
 struct TapRunScene : TapStandIn, FirstStart, ReactorScene {

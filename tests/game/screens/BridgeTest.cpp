@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/content/ReactorViewTemplates.h"
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,25 +43,13 @@ namespace {
 using ember::NavigationController;
 using ember::RAM;
 using ember::SimUI_Button_Planet;
+using views_test::cardCosting;
 using views_test::ReactorScene;
 
 NavigationController& nav() { return *NavigationController::Instance(); }
 SimUI_Button_Planet* card() { return nav().Cards.empty() ? nullptr : nav().Cards[0].get(); }
 int energy() { return ember::Mgr::Player().As<ember::Player>()->Energy()->Value(); }
 void setEnergy(int value) { ember::PlayerHelper::AddEnergy(value - energy()); }
-
-// Draws cards until one costs within [lo, hi] (the levels are drawn at random).
-SimUI_Button_Planet& cardCosting(ReactorScene& s, int lo, int hi) {
-  for (int i = 0; i < 200; ++i) {
-    if (card() && card()->BingLevel->Cost() >= lo && card()->BingLevel->Cost() <= hi) {
-      s.frames(1);  // the card hooks its click when it starts
-      return *card();
-    }
-    nav().CleanCards();
-    nav().OnClick_Search();
-  }
-  throw std::runtime_error("no card costing " + std::to_string(lo) + ".." + std::to_string(hi));
-}
 
 struct Bridge : ReactorScene {
   Bridge() {
@@ -213,7 +203,7 @@ TEST(Bridge, AFourDigitFareKeepsItsLightningBesideItAndEachRowShowsItsOwnPile) {
 }
 
 TEST(Bridge, ShotWithAFourDigitFare) {
-  eng::installSdlImageLoader();
+  const eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};
   DeepBridge s;
   cardCosting(s, 4769, 4769);
   ember::PlayerHelper::AddEnergy(5000);
@@ -248,7 +238,7 @@ TEST(Bridge, SearchAndTravelLookDimmedWhileTheyCannotAct) {
 // The bridge of the shipped tables with a card drawn, kept for review beside the design (bridge.png
 // in EMBER_SHOT_DIR when set).
 TEST(Bridge, ShotWithACard) {
-  eng::installSdlImageLoader();
+  const eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};
   ReactorScene s;
   views_test::useShippedTables();
   ember::LevelHelper::SetChapter("2");

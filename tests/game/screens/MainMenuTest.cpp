@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/sdl/SdlImageLoader.h"
+#include "engine/test/ScopedState.h"
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/EventBus.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,7 +291,7 @@ TEST(DebugTest, TimeKeysAndEnteringALevelByName) {
 
 // The menu under the story window at its fourth text, for review beside the design.
 TEST(MainMenu, ShotOfTheFourthStoryText) {
-  eng::installSdlImageLoader();
+  const eng::test::ScopedImageLoader loader{std::make_shared<eng::SdlImageLoader>()};
   MenuScene s(/*tutorial=*/true);
   views_test::useShippedTables();
   s.tapObject("BTN_Start");

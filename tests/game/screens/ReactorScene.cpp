@@ -3,7 +3,6 @@
 #include "tests/game/screens/ReactorScene.h"
 
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
@@ -51,9 +50,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
   const auto images = std::filesystem::path(EMBER_SOURCE_DIR) / "assets";  // the card's balls, the lab's atlas
   for (const char* folder : {"Image", "SpriteAtlas"})
     std::filesystem::copy(images / folder, m_assets / folder, std::filesystem::copy_options::recursive);
-  m_oldRoot = eng::Resources::root();
-  eng::Resources::setRoot(m_assets);
-  eng::Resources::clearCache();
+  m_root.emplace(m_assets);
   ember::GameMain::IsGameOver = false;
   ember::GameMain::IsReplay = false;
   if (!firstStart) eng::Prefs::setInt(ember::PrivacyPanel::_privacyKey, 1);  // in the Game's own data folder
@@ -71,8 +68,7 @@ ReactorScene::ReactorScene(double step, std::uint32_t seed, bool registered, boo
 }
 
 ReactorScene::~ReactorScene() {
-  eng::Resources::setRoot(m_oldRoot);
-  eng::Resources::clearCache();
+  m_root.reset();  // put back before the game is torn down
   std::error_code ec;
   std::filesystem::remove_all(m_assets, ec);
   ember::GameMain::IsGameOver = false;

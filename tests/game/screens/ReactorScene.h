@@ -3,6 +3,7 @@
 // views and send the model's messages. One at a time; restores the resource root afterwards.
 #pragma once
 
+#include "engine/test/ScopedState.h"
 #include "engine/test/TestGame.h"
 
 #include "game/framework/GridPos.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace ember {
@@ -58,7 +60,7 @@ class ReactorScene {
 
  private:
   std::filesystem::path m_assets;
-  std::filesystem::path m_oldRoot;
+  std::optional<eng::test::ScopedResourceRoot> m_root;
   eng::test::Game m_game;
 };
 

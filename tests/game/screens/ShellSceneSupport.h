@@ -1,5 +1,5 @@
 // ShellSceneSupport: small helpers of the menu, bridge and lab scenarios over ReactorScene: the page
-// tabs, settling the display-step queue, reading and closing the message window.
+// tabs, settling the display-step queue, reading and closing the message window, drawing a card.
 #pragma once
 
 #include "tests/game/screens/ReactorScene.h"
@@ -12,8 +12,11 @@
 #include "engine/text/TextRenderer.h"
 
 #include "game/framework/ConfigMgr.h"
+#include "game/levels/Level_V2.h"
 #include "game/platform/PrivacyPanel.h"
 #include "game/run/RuntimeDataMgr.h"
+#include "game/screens/bridge/NavigationController.h"
+#include "game/screens/bridge/SimUI_Button_Planet.h"
 #include "game/screens/pages/SimUI_Button_TopRoomSelector.h"
 #include "game/screens/story/WindowMgr.h"
 #include "game/ui/AnimationTimelineController.h"
@@ -72,6 +75,21 @@ inline std::vector<std::string> readAndCloseWindow(ReactorScene& s) {
     settleAll(s);
   }
   return texts;
+}
+
+// Draws cards until one costs within [lo, hi] (the levels are drawn at random).
+inline ember::SimUI_Button_Planet& cardCosting(ReactorScene& s, int lo, int hi) {
+  ember::NavigationController& nav = *ember::NavigationController::Instance();
+  auto card = [&nav] { return nav.Cards.empty() ? nullptr : nav.Cards[0].get(); };
+  for (int i = 0; i < 200; ++i) {
+    if (card() && card()->BingLevel->Cost() >= lo && card()->BingLevel->Cost() <= hi) {
+      s.frames(1);  // the card hooks its click when it starts
+      return *card();
+    }
+    nav.CleanCards();
+    nav.OnClick_Search();
+  }
+  throw std::runtime_error("no card costing " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 // The shipped tables in place of the trace ones, read again (for the design review's shots). The
